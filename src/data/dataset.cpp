@@ -800,3 +800,8 @@ Dataset *newQuery(DbConnection *connection, const QString &name, const QString &
     dataset->setSql(sql);
     return dataset;
 }
+
+void Dataset::setStampFields(const QStringList &names)
+{
+    m_stampFields = names;
+}

@@ -60,6 +60,10 @@ public:
     void moveField(int from, int to);
     void setFieldVisible(const QString &name, bool visible);
     void setGetText(const QString &name, GetTextHook hook);
+    // Stamp fields (who changed a row and when) are written by every save
+    // but never compared with what was read: two workstations that change
+    // different fields of one row both keep their change.
+    void setStampFields(const QStringList &names);
 
     // Runs the statement and fetches every row; the first row becomes current.
     void open();
@@ -232,6 +236,7 @@ private:
     QHash<QString, GetTextHook> m_hooks;  // lower-case field name -> hook
     std::vector<GetTextHook> m_columnHooks;
     QList<MasterLink> m_masterLinks;
+    QStringList m_stampFields;
 };
 
 // A dataset named as the windows name their queries, with its statement.

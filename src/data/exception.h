@@ -40,3 +40,12 @@ class DatabaseAccessError : public DatabaseError
 public:
     using DatabaseError::DatabaseError;
 };
+
+// Raised when an update finds the row no longer as it was read: another
+// workstation changed one of the columns being written, or deleted the row.
+// Nothing was written; the message says so in a German sentence.
+class RowChangedError : public DatabaseAccessError
+{
+public:
+    using DatabaseAccessError::DatabaseAccessError;
+};
