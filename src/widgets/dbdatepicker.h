@@ -20,6 +20,10 @@ public:
 signals:
     // The calendar drop-down was closed (by picking a day or otherwise).
     void closedUp();
+    // The user set a date and it is final: a day picked in the calendar
+    // (also the same day again), or a date typed and confirmed by Enter,
+    // Tab, leaving the field or moving on to another record.
+    void dateCommitted(const QDate &date);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

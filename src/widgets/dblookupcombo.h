@@ -49,6 +49,11 @@ signals:
     // The drop-down list closed, after a choice was taken over; delivered
     // from the event loop.
     void closedUp();
+    // The user's choice of a key is final: a row taken in the drop-down when
+    // it closes, or the key stepped on the closed box by the arrow keys, a
+    // typed letter or the mouse wheel. Windows run what follows a choice on
+    // this signal, whichever way the key was chosen.
+    void keyCommitted();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
