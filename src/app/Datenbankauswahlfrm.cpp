@@ -1,6 +1,7 @@
 #include "Datenbankauswahlfrm.h"
 
 #include "dialogs.h"
+#include "guarded.h"
 #include "messages.h"
 
 #include <QFrame>
@@ -80,9 +81,9 @@ TDatenbankAuswahlForm::TDatenbankAuswahlForm(const QString &programmVerzeichnis,
     setTabOrder(UebernehmenBtn, CancelBtn);
     DbAuswahlBtn->setFocus();
 
-    connect(DbAuswahlBtn, &QPushButton::clicked, this, &TDatenbankAuswahlForm::DbAuswahlBtnClick);
+    connect(DbAuswahlBtn, &QPushButton::clicked, this, guarded(this, &TDatenbankAuswahlForm::DbAuswahlBtnClick));
     connect(UebernehmenBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &TDatenbankAuswahlForm::CancelBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, guarded(this, &TDatenbankAuswahlForm::CancelBtnClick));
 }
 
 TDatenbankAuswahlForm::~TDatenbankAuswahlForm()

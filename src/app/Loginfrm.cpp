@@ -1,6 +1,7 @@
 #include "Loginfrm.h"
 
 #include "dataset.h"
+#include "guarded.h"
 #include "messages.h"
 #include "password.h"
 
@@ -68,7 +69,7 @@ TLoginForm::TLoginForm(DbConnection *DB, QWidget *owner)
     setTabOrder(OkBtn, AbbruchBtn);
     BenutzerEdit->setFocus();
 
-    connect(OkBtn, &QPushButton::clicked, this, &TLoginForm::OkBtnClick);
+    connect(OkBtn, &QPushButton::clicked, this, guarded(this, &TLoginForm::OkBtnClick));
     connect(AbbruchBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 

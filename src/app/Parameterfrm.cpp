@@ -1,6 +1,7 @@
 #include "Parameterfrm.h"
 
 #include "Datenmodulfrm.h"
+#include "guarded.h"
 #include "Radiogruppe.h"
 #include "transaction.h"
 #include "windowrule.h"
@@ -91,8 +92,8 @@ TParameterForm::TParameterForm(QWidget *parent)
     // A fixed border: the window keeps its laid-out size.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(PlatzhalterErsetzenGruppe, &RadioGruppe::clicked, this, &TParameterForm::PlatzhalterErsetzenGruppeClick);
-    connect(SpeichernBtn, &QPushButton::clicked, this, &TParameterForm::SpeichernBtnClick);
+    connect(PlatzhalterErsetzenGruppe, &RadioGruppe::clicked, this, guarded(this, &TParameterForm::PlatzhalterErsetzenGruppeClick));
+    connect(SpeichernBtn, &QPushButton::clicked, this, guarded(this, &TParameterForm::SpeichernBtnClick));
 
     laden();
 }

@@ -3,6 +3,7 @@
 #include "dbconnection.h"
 #include "dialogs.h"
 #include "exception.h"
+#include "guarded.h"
 #include "messages.h"
 #include "transaction.h"
 
@@ -149,10 +150,10 @@ TSqlDirektForm::TSqlDirektForm(DbConnection *DB, DbConnection *ORG_DB, QWidget *
     layout->addLayout(unten);
     layout->addWidget(Statuszeile);
 
-    connect(DateiOeffnenBtn, &QPushButton::clicked, this, &TSqlDirektForm::DateiOeffnenBtnClick);
-    connect(DateiSpeicherBtn, &QPushButton::clicked, this, &TSqlDirektForm::DateiSpeicherBtnClick);
-    connect(AusfuehrenBtn, &QPushButton::clicked, this, &TSqlDirektForm::AusfuehrenBtnClick);
-    connect(LeerenBtn, &QPushButton::clicked, this, &TSqlDirektForm::LeerenBtnClick);
+    connect(DateiOeffnenBtn, &QPushButton::clicked, this, guarded(this, &TSqlDirektForm::DateiOeffnenBtnClick));
+    connect(DateiSpeicherBtn, &QPushButton::clicked, this, guarded(this, &TSqlDirektForm::DateiSpeicherBtnClick));
+    connect(AusfuehrenBtn, &QPushButton::clicked, this, guarded(this, &TSqlDirektForm::AusfuehrenBtnClick));
+    connect(LeerenBtn, &QPushButton::clicked, this, guarded(this, &TSqlDirektForm::LeerenBtnClick));
 }
 
 TSqlDirektForm::~TSqlDirektForm()

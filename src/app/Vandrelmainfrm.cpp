@@ -3,6 +3,7 @@
 #include "Datenbankauswahlfrm.h"
 #include "Abteilungenfrm.h"
 #include "Aerztestammfrm.h"
+#include "guarded.h"
 #include "Klientenstammfrm.h"
 #include "Klientenvandrelfrm.h"
 #include "Konfiguration.h"
@@ -132,18 +133,18 @@ void TVandrelMainForm::menueAnlegen()
     separator(Hilfe1, u"N7"_s);
     berQuendor1 = action(Hilfe1, u"Über Vandrel Tessaro"_s, u"berQuendor1"_s);
 
-    connect(Klienten1, &QAction::triggered, this, &TVandrelMainForm::Klienten1Click);
-    connect(Abteilungen1, &QAction::triggered, this, &TVandrelMainForm::Abteilungen1Click);
-    connect(Mitarbeiter1, &QAction::triggered, this, &TVandrelMainForm::Mitarbeiter1Click);
-    connect(Klienten2, &QAction::triggered, this, &TVandrelMainForm::Klienten2Click);
-    connect(rzte1, &QAction::triggered, this, &TVandrelMainForm::rzte1Click);
-    connect(Parametereingeben1, &QAction::triggered, this, &TVandrelMainForm::Parametereingeben1Click);
-    connect(SQLSkripteausfhren1, &QAction::triggered, this, &TVandrelMainForm::SQLSkripteausfhren1Click);
-    connect(StandardZuordnungenvon1, &QAction::triggered, this, &TVandrelMainForm::StandardZuordnungenvon1Click);
-    connect(aktuelleBenutzerabmelden1, &QAction::triggered, this, &TVandrelMainForm::aktuelleBenutzerabmelden1Click);
-    connect(Beenden1, &QAction::triggered, this, &TVandrelMainForm::Beenden1Click);
-    connect(OnlineHilfe1, &QAction::triggered, this, &TVandrelMainForm::OnlineHilfe1Click);
-    connect(berQuendor1, &QAction::triggered, this, &TVandrelMainForm::berQuendor1Click);
+    connect(Klienten1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Klienten1Click));
+    connect(Abteilungen1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Abteilungen1Click));
+    connect(Mitarbeiter1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Mitarbeiter1Click));
+    connect(Klienten2, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Klienten2Click));
+    connect(rzte1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::rzte1Click));
+    connect(Parametereingeben1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Parametereingeben1Click));
+    connect(SQLSkripteausfhren1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::SQLSkripteausfhren1Click));
+    connect(StandardZuordnungenvon1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::StandardZuordnungenvon1Click));
+    connect(aktuelleBenutzerabmelden1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::aktuelleBenutzerabmelden1Click));
+    connect(Beenden1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Beenden1Click));
+    connect(OnlineHilfe1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::OnlineHilfe1Click));
+    connect(berQuendor1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::berQuendor1Click));
 }
 
 void TVandrelMainForm::datenbankenFinden()
@@ -231,7 +232,7 @@ void TVandrelMainForm::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // The login runs once the window is on the screen, from the event loop.
     if (ErsteAnzeige)
-        QTimer::singleShot(0, this, &TVandrelMainForm::FormShow);
+        QTimer::singleShot(0, this, guarded(this, &TVandrelMainForm::FormShow));
 }
 
 void TVandrelMainForm::FormShow()
@@ -321,7 +322,7 @@ void TVandrelMainForm::Parametereingeben1Click()
     planungSchliessen();
     WindowRule::open(ParameterForm, [this] {
         auto *form = new TParameterForm;
-        connect(form, &TParameterForm::gespeichert, this, &TVandrelMainForm::Klienten1Click);
+        connect(form, &TParameterForm::gespeichert, this, guarded(this, &TVandrelMainForm::Klienten1Click));
         return form;
     }, WindowRule::Kind::MdiChild, BildschirmHoehe, Arbeitsflaeche);
 }
