@@ -381,6 +381,7 @@ void DbConnection::close()
         db.close();
     }
     removeConnection();
+    m_transactionOpen = false;
     m_fileName.clear();
     m_onNetworkShare = false;
     m_schemaRead = false;
@@ -473,15 +474,19 @@ void DbConnection::beginTransaction()
         runTransactionStatement(u"ROLLBACK"_s);
         throw;
     }
+    m_transactionOpen = true;
 }
 
 void DbConnection::commit()
 {
     runTransactionStatement(u"COMMIT"_s);
+    m_transactionOpen = false;
 }
 
 void DbConnection::rollback()
 {
+    // Whether or not the engine still had it, the transaction is over.
+    m_transactionOpen = false;
     runTransactionStatement(u"ROLLBACK"_s);
 }
 

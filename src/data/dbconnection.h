@@ -62,6 +62,9 @@ public:
     void beginTransaction();
     void commit();
     void rollback();
+    // Whether a transaction begun here is still open: neither committed nor
+    // rolled back. A row written now belongs to it.
+    bool inTransaction() const { return m_transactionOpen; }
 
     // The QtSql handle for the data-access objects of this layer.
     QSqlDatabase database() const;
@@ -128,6 +131,7 @@ private:
     Dialect::Engine m_engine = Dialect::Engine::SQLite;
     bool m_onNetworkShare = false;
     bool m_createdDatabase = false;
+    bool m_transactionOpen = false;
     mutable bool m_schemaRead = false;
     mutable QHash<QString, ColumnType> m_columnTypes;
     mutable QHash<QString, QString> m_primaryKeys;
