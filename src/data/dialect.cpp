@@ -203,6 +203,11 @@ QStringList beginStatements(Engine engine)
     return {u"BEGIN"_s, u"SELECT pg_advisory_xact_lock(2026051401)"_s};
 }
 
+QString rowLockClause(Engine engine)
+{
+    return engine == Engine::PostgreSQL ? u" for update"_s : QString();
+}
+
 QString statement(Engine engine, const QString &sql)
 {
     if (engine == Engine::SQLite)

@@ -51,6 +51,11 @@ QString writeFailure(Engine engine, const QSqlError &error);
 // another workstation wrote meanwhile.
 QStringList beginStatements(Engine engine);
 
+// What ends a statement that reads a row about to be updated, so that no
+// other writer changes the row before the update: the server locks the row
+// for the transaction; a file is already locked whole by its writing one.
+QString rowLockClause(Engine engine);
+
 // A statement of the program as the engine runs it: "like" ignores letter
 // case of every letter on both engines.
 QString statement(Engine engine, const QString &sql);
