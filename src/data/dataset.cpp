@@ -2,6 +2,7 @@
 
 #include "exception.h"
 #include "rowbuffer.h"
+#include "transaction.h"
 #include "valueorder.h"
 
 #include <QLocale>
@@ -580,18 +581,25 @@ void Dataset::post()
     emit updateRecordRequested();
     if (!isUpdatable())
         throw Exception(u"Diese Abfrage kann keine Datensätze speichern."_s);
-    if (m_state == State::Insert)
-        postInsert();
-    else
-        postUpdate();
-    m_rows[m_current] = RowBuffer::encode(m_buffer);
+    std::optional<QByteArray> stored;
+    if (m_state == State::Insert) {
+        stored = postInsert();
+    } else {
+        try {
+            stored = postUpdate();
+        } catch (const RowChangedError &) {
+            showStoredRow();
+            throw;
+        }
+    }
+    m_rows[m_current] = stored ? *stored : RowBuffer::encode(m_buffer);
     m_buffer.clear();
     m_original.clear();
     setState(State::Browse);
     emit rowChanged(m_current);
 }
 
-void Dataset::postInsert()
+std::optional<QByteArray> Dataset::postInsert()
 {
     const int key = columnIndex(m_writer.keyColumn());
     QStringList names;
@@ -603,14 +611,18 @@ void Dataset::postInsert()
         values << m_buffer[c];
     }
     m_buffer[size_t(key)] = RowBuffer::normalize(m_writer.insert(names, values), m_columns[size_t(key)].type);
-    reloadRow();
+    return storedAfterWrite(m_buffer[size_t(key)]);
 }
 
-void Dataset::postUpdate()
+std::optional<QByteArray> Dataset::postUpdate()
 {
     const int key = columnIndex(m_writer.keyColumn());
     QStringList names;
     QList<QVariant> values;
+    // The key is read with the columns compared, so that a row that is gone
+    // shows even when only stamps are written.
+    QStringList compared{m_writer.keyColumn()};
+    std::vector<size_t> comparedColumns{size_t(key)};
     for (size_t c = 0; c < m_columns.size(); ++c) {
         if (int(c) == key)
             continue;
@@ -622,25 +634,102 @@ void Dataset::postUpdate()
             continue;
         names << m_columns[c].name;
         values << a;
+        if (!m_stampFields.contains(m_columns[c].name, Qt::CaseInsensitive)) {
+            compared << m_columns[c].name;
+            comparedColumns.push_back(c);
+        }
     }
     if (names.isEmpty())
-        return;
-    if (!m_writer.update(names, values, m_original[size_t(key)]))
-        throw DatabaseAccessError(u"Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht und kann nicht gespeichert werden."_s);
+        return {};
+
+    const QString deleted =
+        u"Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht und kann nicht gespeichert werden."_s;
+    // The columns are compared and written in one writing transaction (the
+    // caller's, when it opened one), so no other workstation writes between.
+    std::optional<Transaction> transaction;
+    if (!m_connection->inTransaction())
+        transaction.emplace(*m_connection);
+    const QVariant keyValue = m_original[size_t(key)];
+    const std::optional<QList<QVariant>> stored = m_writer.read(keyValue, compared);
+    if (!stored)
+        throw RowChangedError(deleted);
+    for (qsizetype i = 0; i < compared.size(); ++i) {
+        const size_t c = comparedColumns[size_t(i)];
+        // Both sides go through the conversion that reading the list used,
+        // so a date stored in another spelling is still the date read.
+        RowBuffer::Writer now, before;
+        now.addFromEngine(stored->at(i), m_columns[c].type);
+        before.add(m_original[c]);
+        if (now.row() != before.row())
+            throw RowChangedError(u"Der Datensatz wurde inzwischen von einem anderen Benutzer geändert; die Änderung "
+                                  "wurde nicht gespeichert.\n\nAngezeigt wird jetzt der gespeicherte Stand. Bitte die "
+                                  "Änderung bei Bedarf erneut eingeben ..."_s);
+    }
+    if (!m_writer.update(names, values, keyValue))
+        throw RowChangedError(deleted);
+    std::optional<QByteArray> row = storedAfterWrite(keyValue);
+    if (transaction)
+        transaction->commit();
+    return row;
 }
 
-// Takes the row back as the database stored it, with the values the
-// database filled in itself.
-void Dataset::reloadRow()
+std::optional<QByteArray> Dataset::storedRow(const QVariant &key)
 {
-    const int key = columnIndex(m_writer.keyColumn());
     QStringList names;
     for (const Column &column : m_columns)
         names << column.name;
-    const std::vector<std::optional<QVariant>> stored = m_writer.readRow(m_buffer[size_t(key)], names);
-    for (size_t c = 0; c < stored.size(); ++c)
-        if (stored[c])
-            m_buffer[c] = RowBuffer::normalize(*stored[c], m_columns[c].type);
+    const std::optional<QList<QVariant>> stored = m_writer.read(key, names);
+    if (!stored)
+        return {};
+    RowBuffer::Writer row;
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        row.addFromEngine(stored->at(qsizetype(c)), m_columns[c].type);
+    return row.row();
+}
+
+// The row as the database stored it, with the values it filled in itself;
+// nothing when it cannot be read, the write being done either way.
+std::optional<QByteArray> Dataset::storedAfterWrite(const QVariant &key)
+{
+    try {
+        return storedRow(key);
+    } catch (const Exception &) {
+        return {};
+    }
+}
+
+void Dataset::showStoredRow()
+{
+    const QVariant key = m_original[size_t(columnIndex(m_writer.keyColumn()))];
+    std::optional<QByteArray> stored;
+    try {
+        stored = storedRow(key);
+    } catch (const Exception &) {
+        // The user's change is not stored; the list keeps what it read.
+        cancel();
+        return;
+    }
+    m_buffer.clear();
+    m_original.clear();
+    setState(State::Browse);
+    if (stored) {
+        m_rows[m_current] = *stored;
+        emit rowChanged(m_current);
+    } else {
+        dropCurrentRow();
+    }
+}
+
+void Dataset::dropCurrentRow()
+{
+    const int row = m_current;
+    emit aboutToRemoveRow(row);
+    m_rows.removeAt(row);
+    m_sequence.removeAt(row);
+    m_current = m_rows.isEmpty() ? -1 : std::min(row, int(m_rows.size()) - 1);
+    m_atEnd = m_rows.isEmpty();
+    emit rowRemoved(row);
+    emit currentRowChanged();
 }
 
 void Dataset::cancel()
@@ -680,14 +769,7 @@ void Dataset::remove()
     if (!isUpdatable())
         throw Exception(u"Diese Abfrage kann keine Datensätze löschen."_s);
     const bool wasStored = m_writer.remove(rowValue(m_current, columnIndex(m_writer.keyColumn())));
-    const int row = m_current;
-    emit aboutToRemoveRow(row);
-    m_rows.removeAt(row);
-    m_sequence.removeAt(row);
-    m_current = m_rows.isEmpty() ? -1 : std::min(row, int(m_rows.size()) - 1);
-    m_atEnd = m_rows.isEmpty();
-    emit rowRemoved(row);
-    emit currentRowChanged();
+    dropCurrentRow();
     // The list now agrees with the database either way; the user still
     // learns that someone else was quicker.
     if (!wasStored)

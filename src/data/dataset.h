@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSqlQuery;
@@ -25,7 +26,8 @@ class QSqlQuery;
 // back by its key. Texts are ordered as German readers expect them, both by
 // the statement's "order by" and by setSort(). Failures raise Exception; a
 // refused post raises DatabaseError, a post or removal that the database
-// could not carry out raises DatabaseAccessError.
+// could not carry out raises DatabaseAccessError, an update of a row another
+// workstation changed or deleted meanwhile RowChangedError.
 class Dataset : public QObject
 {
     Q_OBJECT
@@ -118,6 +120,11 @@ public:
     void edit();     // state Edit; on an empty dataset this appends
     void setValue(const QString &name, const QVariant &value);
     ColumnType fieldType(const QString &name) const;
+    // Stores the row being edited. An update writes only where the columns
+    // it changes (stamp fields aside) still hold what was read, in one
+    // writing transaction, the caller's when one is open; otherwise it raises
+    // RowChangedError, writes nothing and shows the row as stored: its
+    // editing is dropped, and a row deleted meanwhile leaves the list.
     void post();
     void cancel();
     // Deletes the current row from the table. A row that another workstation
@@ -190,9 +197,19 @@ private:
     // German order after fetching; none when the engine's order is right.
     std::vector<SortTerm> statementSortTerms() const;
     QVariant rowValue(int row, int column) const;
-    void postInsert();
-    void postUpdate();
-    void reloadRow();
+    // Write the row being edited; each returns the row as stored, when it
+    // could be read back.
+    std::optional<QByteArray> postInsert();
+    std::optional<QByteArray> postUpdate();
+    // The row with key as the database holds it now, encoded as the list
+    // holds rows; nothing when no row has that key.
+    std::optional<QByteArray> storedRow(const QVariant &key);
+    std::optional<QByteArray> storedAfterWrite(const QVariant &key);
+    // Drops the editing of the current row and shows it as stored; a row
+    // that is no longer stored leaves the list.
+    void showStoredRow();
+    // Takes the current row out of the list (not out of the table).
+    void dropCurrentRow();
     void refreshFromMasters();
     QString fieldName(int column) const { return m_columns.at(column).name; }
     void findHooks();

@@ -1,11 +1,11 @@
 #include "rowwriter.h"
 
 #include "dbconnection.h"
+#include "dialect.h"
 #include "exception.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 
@@ -20,15 +20,11 @@ void RowWriter::setTable(const QString &table, const QString &keyColumn)
 {
     m_table = table;
     m_keyColumn = keyColumn;
-    m_readColumns.clear();
-    m_readSource.clear();
 }
 
 void RowWriter::forgetStatements()
 {
     m_statements.clear();
-    m_readColumns.clear();
-    m_readSource.clear();
 }
 
 QSqlQuery &RowWriter::statement(const QString &sql)
@@ -97,30 +93,23 @@ bool RowWriter::remove(const QVariant &key)
     return wasStored;
 }
 
-std::vector<std::optional<QVariant>> RowWriter::readRow(const QVariant &key, const QStringList &columns)
+std::optional<QList<QVariant>> RowWriter::read(const QVariant &key, const QStringList &columns)
 {
-    QSqlQuery *query = nullptr;
-    try {
-        query = &statement(u"select * from %1 where %2 = ?"_s.arg(m_table, m_keyColumn));
-    } catch (const Exception &) {
-        return {};
+    QSqlQuery &query = statement(u"select %1 from %2 where %3 = ?%4"_s.arg(
+        columns.join(u", "_s), m_table, m_keyColumn, Dialect::rowLockClause(m_connection->engine())));
+    query.bindValue(0, m_connection->engineValue(key));
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        query.finish();
+        m_connection->raiseWriteError(error);
     }
-    query->bindValue(0, m_connection->engineValue(key));
-    std::vector<std::optional<QVariant>> values;
-    if (query->exec() && query->next()) {
-        // Where each column lies in the row is worked out once, not for
-        // every row written.
-        if (m_readSource.empty() || columns != m_readColumns) {
-            const QSqlRecord record = query->record();
-            m_readColumns = columns;
-            m_readSource.clear();
-            for (const QString &column : columns)
-                m_readSource.push_back(record.indexOf(column));
-        }
-        values.reserve(m_readSource.size());
-        for (int source : m_readSource)
-            values.push_back(source >= 0 ? std::optional<QVariant>(query->value(source)) : std::nullopt);
+    std::optional<QList<QVariant>> values;
+    if (query.next()) {
+        values.emplace();
+        values->reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i)
+            values->append(query.value(i));
     }
-    query->finish();
+    query.finish();
     return values;
 }

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class DbConnection;
 class QSqlQuery;
@@ -40,10 +39,11 @@ public:
     bool update(const QStringList &columns, const QList<QVariant> &values, const QVariant &key);
     // Deletes the row with key. Returns false when no row had that key any more.
     bool remove(const QVariant &key);
-    // The row with key as the database stored it, with the values it filled
-    // in itself: for each of columns its value, nothing for a column the
-    // table lacks. Empty when the row cannot be read; never raises.
-    std::vector<std::optional<QVariant>> readRow(const QVariant &key, const QStringList &columns);
+    // The named columns of the row with key as the engine returns them, in
+    // their order; nothing when no row has that key. Within a transaction the
+    // row stays as read until it ends (the engine's row lock). Raises as
+    // DbConnection::raiseWriteError() does when the row cannot be read.
+    std::optional<QList<QVariant>> read(const QVariant &key, const QStringList &columns);
 
     // Releases the prepared statements; the connection closes or its tables
     // may have changed.
@@ -56,6 +56,4 @@ private:
     QString m_table;
     QString m_keyColumn;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
-    QStringList m_readColumns;
-    std::vector<int> m_readSource;   // column -> place in the re-read row
 };

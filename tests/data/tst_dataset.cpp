@@ -1,6 +1,7 @@
 #include "dataset.h"
 #include "exception.h"
 #include "testdatabases.h"
+#include "transaction.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -25,6 +26,43 @@ private:
     }
 
     int count(const QString &sql) { return TestDatabases::scalar(*db->care, sql).toInt(); }
+
+    // A second workstation on the same care database.
+    std::unique_ptr<DbConnection> otherWorkstation()
+    {
+        auto connection = std::make_unique<DbConnection>();
+        connection->open(db->carePath());
+        return connection;
+    }
+
+    // Stores value in column of department 1 through the program's own
+    // dataset on connection, as a workstation saves it.
+    static void store(DbConnection *connection, const QString &column, const QVariant &value)
+    {
+        Dataset ds(connection);
+        ds.setSql(u"select * from tbl_abteilungen\nwhere abt_id = 1 ;"_s);
+        ds.open();
+        ds.edit();
+        ds.setValue(column, value);
+        ds.post();
+    }
+
+    // Whether two values of a column are the same (empty ones alike).
+    static bool same(const QVariant &a, const QVariant &b)
+    {
+        if (a.isNull() || b.isNull())
+            return a.isNull() == b.isNull();
+        return Dataset::formatValue(a) == Dataset::formatValue(b);
+    }
+
+    // What the database holds in column of department 1, read anew.
+    QVariant stored(const QString &column)
+    {
+        Dataset ds(db->care.get());
+        ds.setSql(u"select * from tbl_abteilungen\nwhere abt_id = 1 ;"_s);
+        ds.open();
+        return ds.value(column);
+    }
 
     // The field's values of all rows, in list order.
     static QStringList texts(const Dataset *ds, const QString &field)
@@ -374,6 +412,190 @@ private slots:
         QVERIFY2(message.contains(says, Qt::CaseInsensitive), qPrintable(message));
         ds->cancel();
         QCOMPARE(ds->recordCount(), 3);
+    }
+
+    // Two workstations read department 1; the other one changes a column
+    // and saves; then this one saves its own value of that column.
+    void update_refusedWhereAnotherWorkstationChangedTheColumn_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("before");
+        QTest::addColumn<QVariant>("theirs");
+        QTest::addColumn<QVariant>("mine");
+        const QDateTime morning(QDate(2026, 3, 1), QTime(8, 15));
+        QTest::newRow("text") << u"abt_name"_s << QVariant(u"Tagespflege"_s) << QVariant(u"Tagespflege Süd"_s)
+                              << QVariant(u"Tagespflege Nord"_s);
+        QTest::newRow("memo") << u"abt_bemerkung"_s << QVariant(u"Zeile 1\nZeile 2"_s) << QVariant(u"Zeile 1"_s)
+                              << QVariant(u"neu"_s);
+        QTest::newRow("date, one second later") << u"abt_erfasst_am"_s << QVariant(morning)
+                                                << QVariant(morning.addSecs(1)) << QVariant(morning.addDays(31));
+        QTest::newRow("integer") << u"abt_erfasst_von"_s << QVariant(3) << QVariant(4) << QVariant(5);
+        QTest::newRow("flag set to what I set") << u"abt_deaktiviert"_s << QVariant(false) << QVariant(true)
+                                                << QVariant(true);
+        QTest::newRow("flag from empty") << u"abt_deaktiviert"_s << QVariant() << QVariant(false) << QVariant(true);
+        QTest::newRow("empty to text") << u"abt_ort"_s << QVariant() << QVariant(u"Herford"_s)
+                                       << QVariant(u"Bielefeld"_s);
+        QTest::newRow("text to empty") << u"abt_ort"_s << QVariant(u"Herford"_s) << QVariant()
+                                       << QVariant(u"Bünde"_s);
+    }
+
+    void update_refusedWhereAnotherWorkstationChangedTheColumn()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, before);
+        QFETCH(QVariant, theirs);
+        QFETCH(QVariant, mine);
+        const std::unique_ptr<DbConnection> other = otherWorkstation();
+        store(other.get(), column, before);
+        QObject owner;
+        Dataset *ds = departments(&owner);
+        QVERIFY(ds->locate(u"abt_id"_s, 1));
+        store(other.get(), column, theirs);
+
+        ds->edit();
+        ds->setValue(column, mine);
+        // A column nobody else touched is not written either.
+        ds->setValue(u"abt_strasse"_s, u"Hauptstraße 1"_s);
+        QString message;
+        try {
+            ds->post();
+        } catch (const RowChangedError &e) {
+            message = e.message();
+        }
+        QVERIFY2(message.contains(u"von einem anderen Benutzer geändert"_s), qPrintable(message));
+        QVERIFY2(same(stored(column), theirs), qPrintable(Dataset::formatValue(stored(column))));
+        QVERIFY(stored(u"abt_strasse"_s).isNull());
+        // The list shows the record as it is stored now.
+        QCOMPARE(ds->state(), Dataset::State::Browse);
+        QCOMPARE(ds->asInteger(u"abt_id"_s), 1);
+        QVERIFY2(same(ds->value(column), theirs), qPrintable(ds->displayText(column)));
+        QVERIFY(ds->isNull(u"abt_strasse"_s));
+    }
+
+    // Values written by other tools in their own spellings read back as
+    // what the list holds: an unchanged column is no change of another user.
+    void update_storesWhereTheColumnStillHoldsWhatWasRead_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("literal");
+        QTest::addColumn<QVariant>("mine");
+        const QVariant date(QDateTime(QDate(2026, 5, 2), QTime(9, 30)));
+        QTest::newRow("date with T") << u"abt_erfasst_am"_s << u"'2026-03-01T08:15:00'"_s << date;
+        QTest::newRow("date without seconds") << u"abt_erfasst_am"_s << u"'2026-03-01 08:15'"_s << date;
+        QTest::newRow("date with milliseconds") << u"abt_erfasst_am"_s << u"'2026-03-01 08:15:00.000'"_s << date;
+        QTest::newRow("date without time") << u"abt_erfasst_am"_s << u"'2026-03-01'"_s << date;
+        QTest::newRow("empty date") << u"abt_erfasst_am"_s << u"NULL"_s << date;
+        QTest::newRow("text with umlauts") << u"abt_name"_s << u"'Tagespflege Süd'"_s << QVariant(u"Süd"_s);
+        QTest::newRow("empty text") << u"abt_ort"_s << u"''"_s << QVariant(u"Herford"_s);
+        QTest::newRow("memo of lines") << u"abt_bemerkung"_s << u"'a' || char(10) || 'b'"_s << QVariant(u"c"_s);
+        QTest::newRow("flag") << u"abt_deaktiviert"_s << u"true"_s << QVariant(false);
+        QTest::newRow("integer") << u"abt_erfasst_von"_s << u"7"_s << QVariant(8);
+    }
+
+    void update_storesWhereTheColumnStillHoldsWhatWasRead()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, literal);
+        QFETCH(QVariant, mine);
+        if (db->onServer())
+            literal.replace(u"char(10)"_s, u"chr(10)"_s);
+        TestDatabases::run(*db->care, u"update tbl_abteilungen set %1 = %2 where abt_id = 1"_s.arg(column, literal));
+        QObject owner;
+        Dataset *ds = departments(&owner);
+        QVERIFY(ds->locate(u"abt_id"_s, 1));
+        ds->edit();
+        ds->setValue(column, mine);
+        ds->post();
+        QVERIFY2(same(stored(column), mine), qPrintable(Dataset::formatValue(stored(column))));
+    }
+
+    // Stamps tell who saved last; they are no change of the record that the
+    // other workstation would overwrite.
+    void update_editsOfDifferentFieldsFromTwoWorkstationsBothSurvive()
+    {
+        const std::unique_ptr<DbConnection> other = otherWorkstation();
+        QObject owner;
+        auto open = [&](DbConnection *connection) {
+            auto *ds = new Dataset(connection, &owner);
+            ds->setSql(u"select * from tbl_abteilungen\norder by abt_name ;"_s);
+            ds->setStampFields({u"abt_geaendert_von"_s, u"abt_geaendert_am"_s});
+            ds->open();
+            ds->locate(u"abt_id"_s, 1);
+            ds->edit();
+            return ds;
+        };
+        Dataset *mine = open(db->care.get());
+        Dataset *theirs = open(other.get());
+        const QDateTime first(QDate(2026, 6, 1), QTime(10, 0));
+        theirs->setValue(u"abt_name"_s, u"Wohnbereich Süd"_s);
+        theirs->setValue(u"abt_geaendert_von"_s, 2);
+        theirs->setValue(u"abt_geaendert_am"_s, first);
+        theirs->post();
+        mine->setValue(u"abt_ort"_s, u"Gütersloh"_s);
+        mine->setValue(u"abt_geaendert_von"_s, 1);
+        mine->setValue(u"abt_geaendert_am"_s, first.addSecs(60));
+        mine->post();
+        QCOMPARE(stored(u"abt_name"_s).toString(), u"Wohnbereich Süd"_s);
+        QCOMPARE(stored(u"abt_ort"_s).toString(), u"Gütersloh"_s);
+        QCOMPARE(stored(u"abt_geaendert_von"_s).toInt(), 1);
+        QCOMPARE(stored(u"abt_geaendert_am"_s).toDateTime(), first.addSecs(60));
+        // The list holds what is stored, the other workstation's change too.
+        QCOMPARE(mine->asText(u"abt_name"_s), u"Wohnbereich Süd"_s);
+    }
+
+    void update_rowDeletedElsewhereIsRefusedAndLeavesTheList()
+    {
+        QObject owner;
+        Dataset *ds = departments(&owner);
+        QVERIFY(ds->locate(u"abt_id"_s, 3));
+        const std::unique_ptr<DbConnection> other = otherWorkstation();
+        TestDatabases::run(*other, u"delete from tbl_abteilungen where abt_id = 3"_s);
+        ds->edit();
+        ds->setValue(u"abt_ort"_s, u"Bünde"_s);
+        QString message;
+        try {
+            ds->post();
+        } catch (const RowChangedError &e) {
+            message = e.message();
+        }
+        QCOMPARE(message, u"Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht und kann nicht "
+                          "gespeichert werden."_s);
+        QCOMPARE(count(u"select count(*) from tbl_abteilungen"_s), 2);
+        QCOMPARE(ds->state(), Dataset::State::Browse);
+        QCOMPARE(ds->recordCount(), 2);
+        QCOMPARE(ds->findRow(u"abt_id"_s, 3), -1);
+        QVERIFY(ds->currentRow() >= 0);
+    }
+
+    // An update inside a transaction the caller opened belongs to it: it is
+    // undone with it and stored only with its commit.
+    void update_insideTheCallersTransactionFollowsIt()
+    {
+        QObject owner;
+        Dataset *ds = departments(&owner);
+        QVERIFY(ds->locate(u"abt_id"_s, 1));
+        {
+            Transaction transaction(*db->care);
+            ds->edit();
+            ds->setValue(u"abt_ort"_s, u"Minden"_s);
+            ds->post();
+        }
+        QCOMPARE(stored(u"abt_ort"_s).toString(), u"Bielefeld"_s);
+        // The caller reads anew what its rollback took back.
+        ds->reopen();
+        QVERIFY(ds->locate(u"abt_id"_s, 1));
+        const std::unique_ptr<DbConnection> other = otherWorkstation();
+        {
+            Transaction transaction(*db->care);
+            ds->edit();
+            ds->setValue(u"abt_ort"_s, u"Lemgo"_s);
+            ds->post();
+            // Not stored before the caller's commit.
+            QCOMPARE(TestDatabases::scalar(*other, u"select abt_ort from tbl_abteilungen where abt_id = 1"_s).toString(),
+                     u"Bielefeld"_s);
+            transaction.commit();
+        }
+        QCOMPARE(stored(u"abt_ort"_s).toString(), u"Lemgo"_s);
     }
 
     void remove_rowDeletedElsewhereLeavesListAndIsReported()
