@@ -16,16 +16,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString engineMessage(const QSqlError &error)
-{
-    const QString text = error.databaseText().trimmed();
-    return text.isEmpty() ? error.text().trimmed() : text;
-}
-
-} // namespace
-
 Dataset::Dataset(DbConnection *connection, QObject *parent)
     : QObject(parent), m_connection(connection), m_writer(connection)
 {
@@ -175,7 +165,7 @@ void Dataset::load()
     for (const QString &name : std::as_const(m_placeholders))
         query.bindValue(u":"_s + name, m_connection->engineValue(m_params.value(name.toLower())));
     if (!query.exec()) {
-        const QString message = engineMessage(query.lastError());
+        const QString message = m_connection->failureMessage(query.lastError());
         forgetStatement();
         throw Exception(message);
     }
@@ -300,7 +290,7 @@ QSqlQuery &Dataset::preparedQuery()
         auto query = std::make_unique<QSqlQuery>(m_connection->database());
         query->setForwardOnly(m_connection->streamsRows());
         if (!query->prepare(m_connection->engineSql(m_sql)))
-            throw Exception(engineMessage(query->lastError()));
+            throw Exception(m_connection->failureMessage(query->lastError()));
         m_prepared = std::move(query);
     }
     return *m_prepared;

@@ -20,8 +20,6 @@ void DbCommand::execute()
     query.finish();
     // A command may have changed tables; column types are read afresh.
     m_connection->forgetSchema();
-    if (!ok) {
-        const QString text = error.databaseText().trimmed();
-        throw Exception(text.isEmpty() ? error.text() : text);
-    }
+    if (!ok)
+        throw Exception(m_connection->failureMessage(error));
 }

@@ -6,13 +6,19 @@
 #include <QSqlDriver>
 #include <QFile>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -20,9 +26,9 @@ namespace {
 
 QAtomicInt connectionCounter;
 
-// Writers of other copies of the program hold the file only for the moment
-// of one statement; a waiting writer gives up only after this long.
-constexpr int busyTimeoutMs = 15000;
+const QString replacedFile = u"Die Datenbankdatei \"%1\" wurde ersetzt oder entfernt, während das Programm lief. Die "
+                             "Änderung wurde nicht gespeichert, und bis zum Neustart speichert das Programm nichts "
+                             "mehr in dieser Datenbank.\n\nBitte das Programm beenden und neu starten."_s;
 
 // LIKE as care staff expect it: letter case does not count, for umlauts
 // and every other letter too ("müller" finds "MÜLLER"); "%" stands for any
@@ -91,6 +97,17 @@ int compareNoCase(void *, int lengthA, const void *a, int lengthB, const void *b
     const QString x = QString::fromUtf8(static_cast<const char *>(a), lengthA);
     const QString y = QString::fromUtf8(static_cast<const char *>(b), lengthB);
     return x.compare(y, Qt::CaseInsensitive);
+}
+
+PGconn *serverHandle(const QSqlDatabase &db)
+{
+    if (!db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
 }
 
 sqlite3 *engineHandle(const QSqlDatabase &db)
@@ -306,7 +323,7 @@ void DbConnection::openFile(const QString &fileName, OpenMode mode)
         QString uri = QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded);
         uri += mode == OpenMode::Existing ? u"?mode=rw"_s : u"?mode=rwc"_s;
         db.setDatabaseName(uri);
-        db.setConnectOptions(u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1"_s.arg(busyTimeoutMs));
+        db.setConnectOptions(u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1"_s.arg(Dialect::lockWaitMs));
         if (!db.open()) {
             const QString reason = db.lastError().text();
             db = QSqlDatabase();
@@ -328,7 +345,14 @@ void DbConnection::openFile(const QString &fileName, OpenMode mode)
             throw Exception(u"Die Datei \"%1\" ist keine lesbare Datenbank:\n%2"_s.arg(fileName, reason));
         }
     }
-    installFunctions(QSqlDatabase::database(m_connectionName, false));
+    const QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    installFunctions(db);
+    // Every write ends in a commit, also one outside a transaction; none
+    // reaches a file that is no longer the opened one.
+    if (sqlite3 *connection = engineHandle(db))
+        sqlite3_commit_hook(connection, &DbConnection::refuseCommitToReplacedFile, this);
+    m_absolutePath = info.absoluteFilePath();
+    m_file = identityOf(m_absolutePath).value_or(FileIdentity());
     m_createdDatabase = mode == OpenMode::CreateNew;
 }
 
@@ -351,6 +375,7 @@ void DbConnection::openServer(const QString &location, OpenMode mode)
         QSqlQuery quiet(db);
         quiet.exec(u"SET client_min_messages = warning"_s);
     }
+    watchServer();
     if (mode == OpenMode::CreateNew) {
         m_fileName = location;
         readServerSchema();
@@ -375,7 +400,12 @@ void DbConnection::close()
 {
     if (!QSqlDatabase::contains(m_connectionName))
         return;
-    emit aboutToClose();
+    // The engine closes a file that was moved away without bringing its log
+    // into it and leaves the log behind: it must be gone from the path first.
+    if (fileReplaced())
+        settleReplacedFile();
+    stopWatching();
+    tellClosing();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         db.close();
@@ -387,19 +417,222 @@ void DbConnection::close()
     m_schemaRead = false;
     m_columnTypes.clear();
     m_primaryKeys.clear();
+    m_absolutePath.clear();
+    m_file = m_log = m_logIndex = FileIdentity();
+    m_fileReplaced = false;
+    m_replacedFileSettled = false;
+    m_connectionLost = false;
 }
 
 bool DbConnection::isOpen() const
 {
-    return QSqlDatabase::contains(m_connectionName)
-        && QSqlDatabase::database(m_connectionName, false).isOpen();
+    if (!QSqlDatabase::contains(m_connectionName))
+        return false;
+    return m_engine == Dialect::Engine::PostgreSQL || QSqlDatabase::database(m_connectionName, false).isOpen();
 }
 
 QSqlDatabase DbConnection::database() const
 {
-    if (!isOpen())
+    if (!QSqlDatabase::contains(m_connectionName))
         throw Exception(u"Die Datenbankverbindung ist nicht geöffnet."_s);
-    return QSqlDatabase::database(m_connectionName, false);
+    if (serverSessionGone())
+        reopenLostConnection();
+    return session();
+}
+
+QSqlDatabase DbConnection::session() const
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        throw Exception(u"Die Datenbankverbindung ist nicht geöffnet."_s);
+    if (serverSessionGone()) {
+        releaseLostConnection();
+        throw DatabaseAccessError(Dialect::lostConnectionFailure());
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    if (!db.isOpen())
+        throw Exception(u"Die Datenbankverbindung ist nicht geöffnet."_s);
+    return db;
+}
+
+void DbConnection::tellClosing() const
+{
+    // The receivers only release statements; one that raises must not leave
+    // the connection half closed.
+    try {
+        emit const_cast<DbConnection *>(this)->aboutToClose();
+    } catch (...) {
+    }
+}
+
+std::optional<DbConnection::FileIdentity> DbConnection::identityOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+        return FileIdentity{quint64(info.st_dev), quint64(info.st_ino), true};
+    if (errno == ENOENT || errno == ENOTDIR)
+        return FileIdentity();
+    return std::nullopt;
+}
+
+bool DbConnection::fileReplaced() const
+{
+    if (m_fileReplaced)
+        return true;
+    if (m_engine != Dialect::Engine::SQLite || !m_file.exists)
+        return false;
+    const std::optional<FileIdentity> now = identityOf(m_absolutePath);
+    // A file system that cannot answer now (a network share reconnecting)
+    // says nothing about the file; the write itself then shows what holds.
+    if (!now)
+        return false;
+    if (*now == m_file) {
+        // The log and its index exist while the file is open in write-ahead
+        // mode; they belong to this file until it is replaced.
+        if (!m_log.exists)
+            m_log = identityOf(m_absolutePath + u"-wal"_s).value_or(FileIdentity());
+        if (!m_logIndex.exists)
+            m_logIndex = identityOf(m_absolutePath + u"-shm"_s).value_or(FileIdentity());
+        return false;
+    }
+    m_fileReplaced = true;
+    return true;
+}
+
+int DbConnection::refuseCommitToReplacedFile(void *connection)
+{
+    try {
+        return static_cast<const DbConnection *>(connection)->fileReplaced() ? 1 : 0;
+    } catch (...) {
+        return 1;
+    }
+}
+
+void DbConnection::settleReplacedFile() const
+{
+    if (m_replacedFileSettled)
+        return;
+    m_replacedFileSettled = true;
+    // The connection still holds the old file open: the log goes into it,
+    // wherever it lies now, and not into the file at the path. What another
+    // workstation still reads stays in the log; nobody waits for it.
+    {
+        QSqlQuery checkpoint(QSqlDatabase::database(m_connectionName, false));
+        checkpoint.exec(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
+    }
+    const std::pair<QString, FileIdentity> oldFiles[] = {{m_absolutePath + u"-wal"_s, m_log},
+                                                         {m_absolutePath + u"-shm"_s, m_logIndex}};
+    for (const auto &[path, identity] : oldFiles)
+        if (identity.exists && identityOf(path) == identity)
+            ::unlink(QFile::encodeName(path).constData());
+}
+
+void DbConnection::raiseFileReplaced() const
+{
+    settleReplacedFile();
+    throw DatabaseAccessError(replacedFile.arg(m_fileName));
+}
+
+bool DbConnection::serverSessionGone() const
+{
+    if (m_engine != Dialect::Engine::PostgreSQL)
+        return false;
+    if (m_connectionLost)
+        return true;
+    PGconn *connection = serverHandle(QSqlDatabase::database(m_connectionName, false));
+    return !connection || PQstatus(connection) != CONNECTION_OK;
+}
+
+bool DbConnection::noticeLostConnection(const QSqlError &error) const
+{
+    if (m_engine != Dialect::Engine::PostgreSQL)
+        return false;
+    if (!Dialect::connectionLost(error) && !serverSessionGone())
+        return false;
+    releaseLostConnection();
+    return true;
+}
+
+void DbConnection::releaseLostConnection() const
+{
+    if (m_connectionLost)
+        return;
+    m_connectionLost = true;
+    const_cast<DbConnection *>(this)->stopWatching();
+    // Statements prepared in the broken session are of no use in the next one.
+    tellClosing();
+}
+
+void DbConnection::reopenLostConnection() const
+{
+    releaseLostConnection();
+    // The server ended the transaction with the session; what it held was not
+    // stored, and nothing may be written outside it until it is rolled back.
+    if (m_transactionOpen)
+        throw DatabaseAccessError(Dialect::lostConnectionFailure());
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    db.close();
+    if (!db.open()) {
+        db.close();
+        const Dialect::ServerAddress address = Dialect::ServerAddress::parse(m_fileName);
+        throw DatabaseAccessError(u"Die Verbindung zum Datenbankserver %1 ist unterbrochen und kann gerade nicht "
+                                  "wiederhergestellt werden; die Änderung wurde nicht gespeichert.\n\nBitte in einem "
+                                  "Moment erneut versuchen. Hält die Störung an, kann der Verwalter des Servers "
+                                  "helfen."_s.arg(address.server()));
+    }
+    QSqlQuery quiet(db);
+    quiet.exec(u"SET client_min_messages = warning"_s);
+    m_connectionLost = false;
+    const_cast<DbConnection *>(this)->watchServer();
+}
+
+// The server's connection is watched while the program waits for the user:
+// a server that restarts ends the session, and the next action then opens a
+// new one instead of failing on the old. The watch has a socket of its own,
+// so that it never watches a number the driver has closed and reused.
+void DbConnection::watchServer()
+{
+    stopWatching();
+    PGconn *connection = serverHandle(QSqlDatabase::database(m_connectionName, false));
+    if (!connection || PQsocket(connection) < 0)
+        return;
+    m_watchedSocket = ::fcntl(PQsocket(connection), F_DUPFD_CLOEXEC, 0);
+    if (m_watchedSocket < 0)
+        return;
+    m_serverWatch = new QSocketNotifier(qintptr(m_watchedSocket), QSocketNotifier::Read, this);
+    connect(m_serverWatch, &QSocketNotifier::activated, this, &DbConnection::serverSpoke);
+}
+
+void DbConnection::stopWatching()
+{
+    if (m_serverWatch) {
+        m_serverWatch->setEnabled(false);
+        m_serverWatch->deleteLater();
+        m_serverWatch = nullptr;
+    }
+    if (m_watchedSocket >= 0) {
+        ::close(m_watchedSocket);
+        m_watchedSocket = -1;
+    }
+}
+
+// Called from the event loop: nothing may escape from here.
+void DbConnection::serverSpoke()
+{
+    try {
+        PGconn *connection = serverHandle(QSqlDatabase::database(m_connectionName, false));
+        if (connection && PQstatus(connection) == CONNECTION_OK && PQconsumeInput(connection) == 1
+            && PQstatus(connection) == CONNECTION_OK) {
+            // A notice of the server leaves the connection as it was; its
+            // end leaves nothing more to read.
+            char next = 0;
+            const ssize_t peeked = ::recv(m_watchedSocket, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+            if (peeked > 0 || (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)))
+                return;
+        }
+        releaseLostConnection();
+    } catch (...) {
+        stopWatching();
+    }
 }
 
 QString DbConnection::engineSql(const QString &sql) const
@@ -446,48 +679,90 @@ void DbConnection::dropServerDatabase(const QString &location)
 
 void DbConnection::raiseWriteError(const QSqlError &error) const
 {
+    if (fileReplaced())
+        raiseFileReplaced();
+    if (noticeLostConnection(error))
+        throw DatabaseAccessError(Dialect::lostConnectionFailure());
     const QString failure = Dialect::writeFailure(m_engine, error);
     if (failure.isEmpty())
         throw DatabaseError(engineText(error));
     throw DatabaseAccessError(failure + u"\n\nMeldung der Datenbank: "_s + engineText(error));
 }
 
-void DbConnection::runTransactionStatement(const QString &statement)
+QSqlError DbConnection::runStatement(const QString &statement)
 {
     QSqlQuery query(database());
-    if (!query.exec(statement)) {
-        const QSqlError error = query.lastError();
-        const QString failure = Dialect::writeFailure(m_engine, error);
-        throw DatabaseAccessError((failure.isEmpty() ? u"Die Datenbank hat die Änderung nicht ausgeführt."_s : failure)
-                                  + u"\n\nMeldung der Datenbank: "_s + engineText(error));
-    }
+    if (query.exec(statement))
+        return {};
+    return query.lastError();
+}
+
+void DbConnection::raiseTransactionError(const QSqlError &error) const
+{
+    if (fileReplaced())
+        raiseFileReplaced();
+    if (noticeLostConnection(error))
+        throw DatabaseAccessError(Dialect::lostConnectionFailure());
+    const QString failure = Dialect::writeFailure(m_engine, error);
+    throw DatabaseAccessError((failure.isEmpty() ? u"Die Datenbank hat die Änderung nicht ausgeführt."_s : failure)
+                              + u"\n\nMeldung der Datenbank: "_s + engineText(error));
 }
 
 void DbConnection::beginTransaction()
 {
+    if (fileReplaced())
+        raiseFileReplaced();
     const QStringList statements = Dialect::beginStatements(m_engine);
-    runTransactionStatement(statements.first());
-    try {
-        for (qsizetype i = 1; i < statements.size(); ++i)
-            runTransactionStatement(statements.at(i));
-    } catch (const Exception &) {
-        runTransactionStatement(u"ROLLBACK"_s);
-        throw;
+    QSqlError error = runStatement(statements.first());
+    // A server connection that broke while the program waited is opened
+    // again, once: nothing of the transaction has happened yet.
+    if (error.isValid() && noticeLostConnection(error))
+        error = runStatement(statements.first());
+    if (error.isValid())
+        raiseTransactionError(error);
+    for (qsizetype i = 1; i < statements.size(); ++i) {
+        error = runStatement(statements.at(i));
+        if (error.isValid()) {
+            if (!noticeLostConnection(error))
+                runStatement(u"ROLLBACK"_s);
+            raiseTransactionError(error);
+        }
     }
     m_transactionOpen = true;
 }
 
 void DbConnection::commit()
 {
-    runTransactionStatement(u"COMMIT"_s);
+    // A commit whose confirmation does not arrive counts as not stored.
+    const QSqlError error = runStatement(u"COMMIT"_s);
+    if (error.isValid())
+        raiseTransactionError(error);
     m_transactionOpen = false;
 }
 
 void DbConnection::rollback()
 {
-    // Whether or not the engine still had it, the transaction is over.
+    // Whether or not the engine still had it, the transaction is over; a
+    // server whose session broke has rolled it back already.
     m_transactionOpen = false;
-    runTransactionStatement(u"ROLLBACK"_s);
+    if (serverSessionGone()) {
+        releaseLostConnection();
+        return;
+    }
+    const QSqlError error = runStatement(u"ROLLBACK"_s);
+    if (error.isValid())
+        raiseTransactionError(error);
+}
+
+QString DbConnection::failureMessage(const QSqlError &error) const
+{
+    if (fileReplaced()) {
+        settleReplacedFile();
+        return replacedFile.arg(m_fileName);
+    }
+    if (noticeLostConnection(error))
+        return Dialect::lostConnectionFailure();
+    return engineText(error);
 }
 
 QString DbConnection::singleStatement(const QString &text) const
@@ -518,7 +793,11 @@ void DbConnection::forgetSchema()
     m_schemaRead = false;
     m_columnTypes.clear();
     m_primaryKeys.clear();
-    emit schemaChanged();
+    // The receivers only release statements; what one raises goes no further.
+    try {
+        emit schemaChanged();
+    } catch (...) {
+    }
 }
 
 void DbConnection::readSchema() const
@@ -530,17 +809,17 @@ void DbConnection::readSchema() const
         m_schemaRead = true;
         return;
     }
-    const QSqlDatabase db = database();
+    const QSqlDatabase db = session();
     QSqlQuery tables(db);
     if (!tables.exec(u"select name from sqlite_master where type = 'table' and substr(name, 1, 7) <> 'sqlite_'"_s))
-        throw Exception(tables.lastError().text());
+        throw Exception(failureMessage(tables.lastError()));
     QStringList names;
     while (tables.next())
         names << tables.value(0).toString();
     for (const QString &table : std::as_const(names)) {
         QSqlQuery info(db);
         if (!info.exec(u"PRAGMA table_info(\"%1\")"_s.arg(QString(table).replace(u'"', u"\"\""_s))))
-            throw Exception(info.lastError().text());
+            throw Exception(failureMessage(info.lastError()));
         QString key;
         int keyColumns = 0;
         while (info.next()) {
@@ -576,11 +855,11 @@ bool DbConnection::hasTable(const QString &table) const
 
 void DbConnection::readServerSchema() const
 {
-    const QSqlDatabase db = database();
+    const QSqlDatabase db = session();
     QSqlQuery columns(db);
     if (!columns.exec(u"select table_name, column_name, data_type from information_schema.columns "
                       "where table_schema = current_schema()"_s))
-        throw Exception(engineText(columns.lastError()));
+        throw Exception(failureMessage(columns.lastError()));
     while (columns.next()) {
         m_columnTypes.insert(columns.value(1).toString().toLower(), Dialect::columnTypeOf(columns.value(2).toString()));
         m_primaryKeys.insert(columns.value(0).toString().toLower(), QString());
@@ -592,7 +871,7 @@ void DbConnection::readServerSchema() const
                    "and kcu.table_schema = tc.table_schema "
                    "where tc.constraint_type = 'PRIMARY KEY' and tc.table_schema = current_schema() "
                    "group by tc.table_name"_s))
-        throw Exception(engineText(keys.lastError()));
+        throw Exception(failureMessage(keys.lastError()));
     while (keys.next())
         m_primaryKeys.insert(keys.value(0).toString().toLower(),
                              keys.value(2).toInt() == 1 ? keys.value(1).toString() : QString());
@@ -617,13 +896,13 @@ qint64 DbConnection::keyCounter(const QString &table) const
         // The sequence is named by a function; its name is read first.
         QSqlQuery name(database());
         if (!name.exec(u"select pg_get_serial_sequence('%1', '%2')"_s.arg(table, key)) || !name.next())
-            throw Exception(engineText(name.lastError()));
+            throw Exception(failureMessage(name.lastError()));
         sql = u"select greatest(coalesce((select max(%2) from %1), 0), (select case when is_called then "
               "last_value else 0 end from %3))"_s.arg(table, key, name.value(0).toString());
     }
     QSqlQuery query(database());
     if (!query.exec(sql))
-        throw Exception(engineText(query.lastError()));
+        throw Exception(failureMessage(query.lastError()));
     return query.next() ? query.value(0).toLongLong() : 0;
 }
 

@@ -9,11 +9,21 @@
 #include <QSqlError>
 #include <QString>
 
+#include <optional>
+
+class QSocketNotifier;
+
 // One database opened through QtSql: a file, or a database on a PostgreSQL
 // server when it is named by a server address ("postgresql://…"). Several
 // copies of the program may work on the same database at once: writers wait
 // for each other instead of failing. Everything that depends on the database
 // engine stays inside this class and the dialect.
+//
+// A database file that is replaced or removed while the program runs is
+// never written again through this connection. A server connection that
+// breaks (the server restarts) is opened again at the next action that
+// needs it, unless a transaction was open on it: that one is lost and
+// reported as not stored.
 class DbConnection : public QObject
 {
     Q_OBJECT
@@ -34,6 +44,8 @@ public:
     // when the server refuses the connection (with where the password goes).
     void open(const QString &location, OpenMode mode = OpenMode::Existing);
     void close();
+    // Whether the database was opened and not closed since. A broken server
+    // connection counts as open: it is opened again when it is next used.
     bool isOpen() const;
     QString fileName() const { return m_fileName; }
     Dialect::Engine engine() const { return m_engine; }
@@ -54,11 +66,23 @@ public:
     // Raises the exception for a row the engine did not store or delete:
     // DatabaseError when the row breaks a rule of its table (a unique key),
     // DatabaseAccessError with a German sentence for every other failure
-    // (read-only file, full disk, lock held by another workstation, ...).
+    // (read-only file, full disk, lock held by another workstation, file
+    // replaced, server connection broken, ...).
     [[noreturn]] void raiseWriteError(const QSqlError &error) const;
+    // The German message for any other failed statement of this connection:
+    // that the file was replaced or removed, that the server connection
+    // broke, or else the engine's own message.
+    QString failureMessage(const QSqlError &error) const;
+
+    // Whether the file at the database's path is no longer the file this
+    // connection opened: another file was moved over it, or it was removed.
+    // Once that is found, every later write of the connection is refused.
+    // Always false for a server database.
+    bool fileReplaced() const;
 
     // Transactions; each raises DatabaseAccessError with the engine's message
-    // on failure.
+    // on failure. beginTransaction() refuses a replaced file and opens a
+    // broken server connection again first.
     void beginTransaction();
     void commit();
     void rollback();
@@ -66,8 +90,11 @@ public:
     // rolled back. A row written now belongs to it.
     bool inTransaction() const { return m_transactionOpen; }
 
-    // The QtSql handle for the data-access objects of this layer.
+    // The QtSql handle for the data-access objects of this layer. A broken
+    // server connection is opened again here, outside a transaction; raises
+    // DatabaseAccessError when that fails or a transaction was open on it.
     QSqlDatabase database() const;
+
 
     // A statement of the program as this engine runs it, so that it behaves
     // alike on every engine ("like" ignores letter case).
@@ -113,15 +140,52 @@ public:
     void forgetSchema();
 
 signals:
-    // The connection closes now; statements prepared on it must be released.
+    // The connection closes now, or the server connection broke; statements
+    // prepared on it must be released. Receivers must not raise: what one
+    // raises is dropped, so that the connection still closes.
     void aboutToClose();
     // A command may have changed tables; prepared statements are made anew.
+    // Receivers must not raise either.
     void schemaChanged();
 
 private:
+    // A file as the file system knows it, whatever its name.
+    struct FileIdentity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        bool exists = false;
+        bool operator==(const FileIdentity &) const = default;
+    };
+    // The identity of the file at path; nothing when the file system cannot
+    // tell now (std::nullopt), as opposed to a file that is not there.
+    static std::optional<FileIdentity> identityOf(const QString &path);
+    [[noreturn]] void raiseFileReplaced() const;
+    // Brings what the old file's write-ahead log holds into the old file and
+    // removes the log and its index from the path, so that they never reach
+    // the file that lies there now.
+    void settleReplacedFile() const;
+    static int refuseCommitToReplacedFile(void *connection);
+
+    // Whether the failure, or the state of the driver, says that the server
+    // connection broke; statements are then released and the connection is
+    // opened again at the next use.
+    bool noticeLostConnection(const QSqlError &error) const;
+    bool serverSessionGone() const;
+    void releaseLostConnection() const;
+    void reopenLostConnection() const;
+    void watchServer();
+    void stopWatching();
+    void serverSpoke();
+    [[noreturn]] void raiseTransactionError(const QSqlError &error) const;
+    QSqlError runStatement(const QString &statement);
+    void tellClosing() const;
+    // The QtSql handle without opening a broken server connection again: for
+    // what runs while a statement of a dataset is being read (its schema),
+    // which a new session would take from under it.
+    QSqlDatabase session() const;
+
     void readSchema() const;
     void readServerSchema() const;
-    void runTransactionStatement(const QString &statement);
     void openFile(const QString &fileName, OpenMode mode);
     void openServer(const QString &address, OpenMode mode);
     void removeConnection();
@@ -132,6 +196,17 @@ private:
     bool m_onNetworkShare = false;
     bool m_createdDatabase = false;
     bool m_transactionOpen = false;
+    // The file's own state, found by the checks before writes.
+    QString m_absolutePath;
+    FileIdentity m_file;
+    mutable FileIdentity m_log;
+    mutable FileIdentity m_logIndex;
+    mutable bool m_fileReplaced = false;
+    mutable bool m_replacedFileSettled = false;
+    // The server connection's state.
+    mutable bool m_connectionLost = false;
+    QSocketNotifier *m_serverWatch = nullptr;
+    int m_watchedSocket = -1;
     mutable bool m_schemaRead = false;
     mutable QHash<QString, ColumnType> m_columnTypes;
     mutable QHash<QString, QString> m_primaryKeys;

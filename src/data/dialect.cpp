@@ -27,6 +27,8 @@ const QString readOnly = u"Die Datenbank ist schreibgeschützt; die Änderung wu
 const QString diskFull = u"Der Datenträger der Datenbank ist voll; die Änderung wurde nicht gespeichert."_s;
 const QString locked = u"Die Datenbank ist gerade von einem anderen Arbeitsplatz gesperrt; die Änderung wurde nicht "
                        "gespeichert. Bitte in einem Moment erneut versuchen."_s;
+const QString lost = u"Die Verbindung zum Datenbankserver ist unterbrochen; die Änderung wurde nicht gespeichert.\n\n"
+                     "Beim nächsten Schritt verbindet sich das Programm neu; bitte die Änderung dann wiederholen."_s;
 
 QString sqliteFailure(const QSqlError &error)
 {
@@ -80,8 +82,8 @@ QString serverFailure(const QSqlError &error)
         return locked;
     if (state == u"42501")
         return u"Der Datenbankbenutzer darf diese Tabelle nicht ändern; die Änderung wurde nicht gespeichert."_s;
-    if (state.startsWith(u"08") || state.startsWith(u"57"))
-        return u"Die Verbindung zum Datenbankserver ist unterbrochen; die Änderung wurde nicht gespeichert."_s;
+    if (connectionLost(error))
+        return lost;
     return notCarriedOut;
 }
 
@@ -193,6 +195,19 @@ QString writeFailure(Engine engine, const QSqlError &error)
     return engine == Engine::SQLite ? sqliteFailure(error) : serverFailure(error);
 }
 
+bool connectionLost(const QSqlError &error)
+{
+    // Class 08 is a broken connection; 57P01 to 57P04 end the session because
+    // the server shuts down, crashed, is starting or the database was removed.
+    const QString state = error.nativeErrorCode().trimmed();
+    return state.startsWith(u"08") || (state.startsWith(u"57P0") && state.size() == 5);
+}
+
+QString lostConnectionFailure()
+{
+    return lost;
+}
+
 QStringList beginStatements(Engine engine)
 {
     if (engine == Engine::SQLite)
@@ -200,12 +215,23 @@ QStringList beginStatements(Engine engine)
         return {u"BEGIN IMMEDIATE"_s};
     // One lock per database for writing transactions: they read the last
     // position and append after it, so they must not overlap.
-    return {u"BEGIN"_s, u"SELECT pg_advisory_xact_lock(2026051401)"_s};
+    // The lock waits no longer than a file's writer does.
+    return {u"BEGIN"_s, u"SET LOCAL lock_timeout = %1"_s.arg(lockWaitMs), u"SELECT pg_advisory_xact_lock(2026051401)"_s};
 }
 
 QString rowLockClause(Engine engine)
 {
     return engine == Engine::PostgreSQL ? u" for update"_s : QString();
+}
+
+QString returnedKey(Engine engine, const QString &keyColumn)
+{
+    // The server's session may end right after a stored row; a separate
+    // question for the key would then find nobody to answer it. A file's key
+    // is known to its own connection at once.
+    if (engine == Engine::SQLite || keyColumn.isEmpty())
+        return {};
+    return u" returning "_s + keyColumn;
 }
 
 QString statement(Engine engine, const QString &sql)

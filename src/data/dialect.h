@@ -42,19 +42,35 @@ struct ServerAddress {
     QString server() const;
 };
 
+// How long a writer waits for another workstation's write to end before
+// it gives up with the message that the database is locked.
+constexpr int lockWaitMs = 15000;
+
 // The German sentence of a failed write, by the engine's result code; an
 // empty text when the row was refused as a duplicate by a unique key.
 QString writeFailure(Engine engine, const QSqlError &error);
 
+// Whether a failure says that the connection to the server is gone (the
+// server stopped or restarted, the network broke).
+bool connectionLost(const QSqlError &error);
+// What the user hears when the server's connection broke during an action:
+// the action was not stored.
+QString lostConnectionFailure();
+
 // Statements that begin a writing transaction. Writers take turns, as they
 // do on a shared file: a transaction never has to give up half-way because
-// another workstation wrote meanwhile.
+// another workstation wrote meanwhile. A writer waits for its turn at most
+// lockWaitMs, on a file through the connection's busy timeout.
 QStringList beginStatements(Engine engine);
 
 // What ends a statement that reads a row about to be updated, so that no
 // other writer changes the row before the update: the server locks the row
 // for the transaction; a file is already locked whole by its writing one.
 QString rowLockClause(Engine engine);
+
+// What follows an insert so that the engine hands back the new row's key
+// with the row itself; empty where the key is asked for afterwards.
+QString returnedKey(Engine engine, const QString &keyColumn);
 
 // A statement of the program as the engine runs it: "like" ignores letter
 // case of every letter on both engines.

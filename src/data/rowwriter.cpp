@@ -49,6 +49,7 @@ QVariant RowWriter::insert(const QStringList &columns, const QList<QVariant> &va
         const QStringList marks(columns.size(), u"?"_s);
         sql = u"insert into %1 (%2) values (%3)"_s.arg(m_table, columns.join(u", "_s), marks.join(u", "_s));
     }
+    sql += Dialect::returnedKey(m_connection->engine(), m_keyColumn);
     QSqlQuery &query = statement(sql);
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, m_connection->engineValue(values.at(i)));
@@ -57,7 +58,7 @@ QVariant RowWriter::insert(const QStringList &columns, const QList<QVariant> &va
         query.finish();
         m_connection->raiseWriteError(error);
     }
-    const QVariant key = query.lastInsertId();
+    const QVariant key = query.next() ? query.value(0) : query.lastInsertId();
     query.finish();
     return key;
 }

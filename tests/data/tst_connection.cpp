@@ -1,16 +1,64 @@
 #include "Pflegedatenbank.h"
 #include "dataset.h"
 #include "exception.h"
+#include "privatetestserver.h"
 #include "testdatabases.h"
 #include "transaction.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QUrl>
 
+#include <cstdio>
+#include <functional>
+#include <map>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The message of what an action raised, or an empty text when it finished.
+QString raisedBy(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Exception &e) {
+        return e.message().isEmpty() ? u"(Ausnahme ohne Text)"_s : e.message();
+    }
+    return {};
+}
+
+// Adds a row with one text to a table through a dataset, as the windows
+// store a new record; returns the key the row was shown with.
+qint64 addRow(DbConnection &connection, const QString &table, const QString &column, const QString &text)
+{
+    Dataset ds(&connection);
+    ds.setSql(u"select * from %1 where 1 = 0"_s.arg(table));
+    ds.open();
+    ds.append();
+    ds.setValue(column, text);
+    ds.post();
+    return ds.value(connection.primaryKey(table)).toLongLong();
+}
+
+// The texts of a table's rows in key order, as "key:text|key:text|...".
+QString rowsOf(DbConnection &connection, const QString &table, const QString &column)
+{
+    const QString key = connection.primaryKey(table);
+    QSqlQuery q(connection.database());
+    if (!q.exec(u"select %1, %2 from %3 order by %1"_s.arg(key, column, table)))
+        return u"<%1>"_s.arg(q.lastError().text());
+    QStringList rows;
+    while (q.next())
+        rows << q.value(0).toString() + u":"_s + q.value(1).toString();
+    return rows.join(u'|');
+}
+
+} // namespace
 
 // What depends on where a database lies rather than on its engine: files as
 // such, and server addresses. No engine rows; a test opens what it names.
@@ -213,6 +261,258 @@ private slots:
         TestDatabases::run(care, u"insert into tbl_mitarbeiter (ma_name) values ('Neu')"_s);
         QCOMPARE(TestDatabases::scalar(care, u"select max(ma_id) from tbl_mitarbeiter"_s).toInt(), 8);
     }
+
+    // A backup moved over the database file, or the file removed or renamed,
+    // while the program runs: every later write of that connection is refused
+    // with a German message instead of going into the old file, the old
+    // file's write-ahead log never reaches the file that lies there
+    // afterwards, and an old file kept under another name holds every row
+    // that was reported stored.
+    void writes_refusedWhenTheFileWasReplacedOrRemoved_data()
+    {
+        QTest::addColumn<bool>("catalogue");
+        QTest::addColumn<QString>("how");
+        for (const bool catalogue : {false, true}) {
+            const char *file = catalogue ? "catalogue" : "care database";
+            QTest::addRow("%s, backup moved over it", file) << catalogue << u"moved over"_s;
+            QTest::addRow("%s, removed, backup put back", file) << catalogue << u"removed"_s;
+            QTest::addRow("%s, renamed, backup put in its place", file) << catalogue << u"renamed"_s;
+        }
+        // Its log cannot be brought into the old file while another
+        // workstation still reads the old state.
+        QTest::newRow("care database, backup moved over it while another workstation reads")
+            << false << u"moved over, read elsewhere"_s;
+    }
+
+    void writes_refusedWhenTheFileWasReplacedOrRemoved()
+    {
+        QFETCH(bool, catalogue);
+        QFETCH(QString, how);
+        TestDatabases db(false, TestBackends::sqlite);
+        DbConnection &changed = catalogue ? *db.catalogue : *db.care;
+        DbConnection &other = catalogue ? *db.care : *db.catalogue;
+        const QString path = catalogue ? db.cataloguePath() : db.carePath();
+        const QString table = catalogue ? u"tbl_kategorien"_s : u"tbl_abteilungen"_s;
+        const QString column = catalogue ? u"kategorie_bezeichnung"_s : u"abt_name"_s;
+        const QString otherTable = catalogue ? u"tbl_abteilungen"_s : u"tbl_kategorien"_s;
+        const QString otherColumn = catalogue ? u"abt_name"_s : u"kategorie_bezeichnung"_s;
+
+        for (int i = 0; i < 40; ++i)
+            addRow(changed, table, column, u"vor der Sicherung %1"_s.arg(i));
+        QVERIFY(QSqlQuery(changed.database()).exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s));
+        const QString backup = db.dir.filePath(u"sicherung.accdb"_s);
+        QVERIFY(QFile::copy(path, backup));
+        const QString backupRows = rowsOf(changed, table, column);
+        DbConnection reader;
+        if (how.endsWith(u"read elsewhere"_s)) {
+            reader.open(path);
+            QSqlQuery reading(reader.database());
+            QVERIFY(reading.exec(u"BEGIN"_s) && reading.exec(u"select count(*) from %1"_s.arg(table)) && reading.next());
+        }
+        // Written after the backup: these rows wait in the write-ahead log.
+        for (int i = 0; i < 40; ++i)
+            addRow(changed, table, column, u"nach der Sicherung %1"_s.arg(i));
+        QVERIFY(QFileInfo::exists(path + u"-wal"_s));
+        const QString allRows = rowsOf(changed, table, column);
+
+        const QString renamed = db.dir.filePath(u"alt.accdb"_s);
+        if (how == u"removed"_s)
+            QVERIFY(QFile::remove(path));
+        else if (how == u"renamed"_s)
+            QVERIFY(QFile::rename(path, renamed) && QFile::copy(backup, path));
+        else
+            QCOMPARE(std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(path).constData()), 0);
+
+        const QStringList refusals = {
+            raisedBy([&] { addRow(changed, table, column, u"danach, einzeln"_s); }),
+            raisedBy([&] {
+                Transaction transaction(changed);
+                TestDatabases::run(changed, u"insert into %1 (%2) values ('danach, in einer Transaktion')"_s.arg(table, column));
+                transaction.commit();
+            }),
+            raisedBy([&] {
+                TestDatabases::run(changed, u"insert into %1 (%2) values ('danach, als Befehl')"_s.arg(table, column));
+            }),
+            raisedBy([&] { addRow(changed, table, column, u"noch später"_s); }),
+        };
+        for (const QString &message : refusals) {
+            QVERIFY2(message.contains(u"ersetzt oder entfernt"_s), qPrintable(message));
+            QVERIFY2(message.contains(u"neu starten"_s), qPrintable(message));
+        }
+        // The other database of the pair is a file of its own and goes on.
+        QVERIFY(addRow(other, otherTable, otherColumn, u"weiter"_s) > 0);
+
+        if (how == u"removed"_s)
+            QVERIFY(QFile::copy(backup, path));
+        changed.close();
+        reader.close();
+
+        DbConnection again;
+        again.open(path);
+        QCOMPARE(TestDatabases::scalar(again, u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
+        QCOMPARE(rowsOf(again, table, column), backupRows);
+        if (how == u"renamed"_s) {
+            DbConnection old;
+            old.open(renamed);
+            QCOMPARE(TestDatabases::scalar(old, u"PRAGMA integrity_check"_s).toString(), u"ok"_s);
+            QCOMPARE(rowsOf(old, table, column), allRows);
+        }
+    }
+
+    // The server is restarted while the program waits for the user: the next
+    // action finds the connection gone, opens it again and works, reads and
+    // writes alike, without a message.
+    void serverRestart_whileIdle_nextActionWorks()
+    {
+        DbConnection &c = restartConnection();
+        QVERIFY(c.isOpen());
+        Dataset list(&c);
+        list.setSql(u"select * from t_eintrag order by e_id"_s);
+        list.open();
+        const qint64 before = addRow(c, u"t_eintrag"_s, u"e_text"_s, u"vor dem Neustart"_s);
+
+        QVERIFY2(m_server->restart(), qPrintable(m_server->failure()));
+        // The program's event loop runs between the restart and the next action.
+        QCoreApplication::processEvents();
+
+        QCOMPARE(raisedBy([&] { list.reopen(); }), QString());
+        QCOMPARE(list.recordCount(), 1);
+        qint64 after = 0;
+        QCOMPARE(raisedBy([&] {
+                     Transaction transaction(c);
+                     after = addRow(c, u"t_eintrag"_s, u"e_text"_s, u"nach dem Neustart"_s);
+                     transaction.commit();
+                 }),
+                 QString());
+        QVERIFY(after > before);
+        QCOMPARE(rowsOf(c, u"t_eintrag"_s, u"e_text"_s),
+                 u"%1:vor dem Neustart|%2:nach dem Neustart"_s.arg(before).arg(after));
+    }
+
+    // The server is restarted while a workstation writes, action after
+    // action. The action the restart cuts off, and those while the server is
+    // away, say in German that nothing was stored, and indeed nothing was;
+    // the first action after the server is back works; every row reported
+    // stored is there with the key it was shown with.
+    void serverRestart_duringWrites_interruptedActionIsReportedNotStored()
+    {
+        DbConnection &c = restartConnection();
+        std::map<QString, qint64> stored;
+        QStringList notStored;
+        QStringList messages;
+        qint64 firstFailure = -1;
+        qint64 workingAgain = -1;
+        QString firstAfterRestart = u"(keine)"_s;
+
+        m_server->beginRestart();
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; clock.elapsed() < 120000; ++i) {
+            QCoreApplication::processEvents();
+            const bool serverBack = m_server->restartFinished();
+            const QString text = u"Eintrag %1"_s.arg(i);
+            qint64 key = 0;
+            const QString message = raisedBy([&] {
+                Transaction transaction(c);
+                key = addRow(c, u"t_eintrag"_s, u"e_text"_s, text);
+                transaction.commit();
+            });
+            if (message.isEmpty()) {
+                stored[text] = key;
+                if (firstFailure >= 0 && workingAgain < 0)
+                    workingAgain = clock.elapsed();
+            } else {
+                notStored << text;
+                messages << message;
+                if (firstFailure < 0)
+                    firstFailure = clock.elapsed();
+            }
+            if (serverBack) {
+                firstAfterRestart = message;
+                break;
+            }
+            QThread::msleep(5);
+        }
+        QVERIFY(m_server->restartSucceeded());
+        QCOMPARE(firstAfterRestart, QString());
+        QVERIFY2(!messages.isEmpty(), "Der Neustart hat keine Aktion getroffen.");
+        for (const QString &message : std::as_const(messages)) {
+            QVERIFY2(message.contains(u"Datenbankserver"_s) && message.contains(u"nicht gespeichert"_s),
+                     qPrintable(message));
+            for (const char *english : {"server closed", "no connection", "terminating", "could not"})
+                QVERIFY2(!message.contains(QLatin1StringView(english)), qPrintable(message));
+        }
+        qInfo("Neustart des Servers: %lld Aktionen nicht gespeichert, %lld ms von der ersten gescheiterten bis zur "
+              "nächsten gelungenen Aktion",
+              qint64(notStored.size()), workingAgain - firstFailure);
+
+        QStringList expected;
+        for (const auto &[text, key] : stored) {
+            QVERIFY2(key > 0, qPrintable(text));
+            expected << u"%1:%2"_s.arg(key).arg(text);
+        }
+        QStringList found = rowsOf(c, u"t_eintrag"_s, u"e_text"_s).split(u'|', Qt::SkipEmptyParts);
+        for (const QString &row : std::as_const(found))
+            QVERIFY2(!notStored.contains(row.section(u':', 1)), qPrintable(row));
+        found.sort();
+        expected.sort();
+        QCOMPARE(found.size(), expected.size());
+        QCOMPARE(found, expected);
+    }
+
+    // The server's connection ends between storing a new row and the
+    // question for its key: the row is stored and must be shown with its own
+    // key, never with 0.
+    void insert_showsTheStoredRowWithItsKeyWhenTheConnectionEndsRightAfter()
+    {
+        TestDatabases db(false, TestBackends::postgresql);
+        const QString name = QUrl(db.carePath()).path().mid(1);
+        // A question for the last key afterwards ends the session, as a server
+        // going away at that moment does.
+        QSqlQuery setup(db.care->database());
+        QVERIFY(setup.exec(u"create schema falle"_s));
+        QVERIFY(setup.exec(u"create function falle.lastval() returns bigint language plpgsql as $$ begin perform "
+                           "pg_terminate_backend(pg_backend_pid()); perform pg_sleep(5); return 0; end $$"_s));
+        QVERIFY(setup.exec(u"alter database %1 set search_path = public, falle, pg_catalog"_s.arg(name)));
+        setup = QSqlQuery();
+        db.care->open(db.carePath());
+
+        qint64 key = -1;
+        const QString message = raisedBy([&] { key = addRow(*db.care, u"tbl_abteilungen"_s, u"abt_name"_s, u"Tagespflege"_s); });
+        DbConnection check;
+        check.open(db.carePath());
+        QCOMPARE(rowsOf(check, u"tbl_abteilungen"_s, u"abt_name"_s), u"%1:Tagespflege"_s.arg(key));
+        QCOMPARE(message, QString());
+        QVERIFY(key > 0);
+    }
+
+private slots:
+    void cleanupTestCase()
+    {
+        m_restartConnection.reset();
+        m_server.reset();
+    }
+
+private:
+    // A connection to a database with one table on a server of this test
+    // class alone, which the tests restart.
+    DbConnection &restartConnection()
+    {
+        if (!m_server) {
+            m_server = std::make_unique<PrivateTestServer>();
+            if (!m_server->isRunning())
+                qFatal("Eigener Testserver startet nicht: %s", qPrintable(m_server->failure()));
+            m_restartConnection = std::make_unique<DbConnection>();
+            m_restartConnection->open(m_server->address(u"neustart"_s), DbConnection::OpenMode::CreateNew);
+            TestDatabases::run(*m_restartConnection, u"create table t_eintrag (e_id integer generated by default as "
+                                                     "identity primary key, e_text varchar(255))"_s);
+        }
+        TestDatabases::run(*m_restartConnection, u"delete from t_eintrag"_s);
+        return *m_restartConnection;
+    }
+
+    std::unique_ptr<PrivateTestServer> m_server;
+    std::unique_ptr<DbConnection> m_restartConnection;
 };
 
 // What must behave alike on every engine: each test runs once per engine.
@@ -275,6 +575,49 @@ private slots:
         ds.open();
         QCOMPARE(ds.recordCount(), 1);
         QCOMPARE(ds.asText(u"abt_name"_s), u"behalten"_s);
+    }
+
+    // A writer waits for another workstation's writing transaction (the
+    // plan lock) at most 15 seconds, then hears the same German message on
+    // every engine; afterwards it can write again.
+    void transaction_waitsForAnotherWorkstationAtMostFifteenSeconds()
+    {
+        TestDatabases db;
+        DbConnection other;
+        other.open(db.carePath());
+        // Should the wait have no limit, the test ends after 40 seconds
+        // instead of hanging.
+        if (TestBackends::onServer())
+            QVERIFY(QSqlQuery(other.database()).exec(u"SET statement_timeout = 40000"_s));
+        auto holding = std::make_unique<Transaction>(*db.care);
+        QElapsedTimer waited;
+        waited.start();
+        const QString message = raisedBy([&] { Transaction waiting(other); });
+        const qint64 ms = waited.elapsed();
+        QVERIFY2(message.contains(u"gerade von einem anderen Arbeitsplatz gesperrt"_s), qPrintable(message));
+        QVERIFY2(ms >= 14000 && ms < 20000, qPrintable(QString::number(ms)));
+        QVERIFY(!other.inTransaction());
+        holding->commit();
+        holding.reset();
+        QCOMPARE(raisedBy([&] {
+                     Transaction now(other);
+                     TestDatabases::run(other, u"insert into tbl_abteilungen (abt_name) values ('danach')"_s);
+                     now.commit();
+                 }),
+                 QString());
+    }
+
+    // Receivers of the connection's notices release what they hold; should
+    // one raise, the connection still closes and nothing escapes.
+    void close_finishesWhenAReceiverRaises()
+    {
+        TestDatabases db;
+        connect(db.care.get(), &DbConnection::aboutToClose, this, [] { throw Exception(u"Empfänger"_s); });
+        connect(db.care.get(), &DbConnection::schemaChanged, this, [] { throw Exception(u"Empfänger"_s); });
+        QCOMPARE(raisedBy([&] { db.care->forgetSchema(); }), QString());
+        QVERIFY(db.care->hasTable(u"tbl_abteilungen"_s));
+        QCOMPARE(raisedBy([&] { db.care->close(); }), QString());
+        QVERIFY(!db.care->isOpen());
     }
 
     void command_reportsEngineMessageAndRefusesEmptyText()

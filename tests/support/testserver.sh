@@ -3,13 +3,15 @@
 # local port; the real server of the machine is never touched.
 #   testserver.sh start INFO [VANDREL_DB]   starts it, creates the template
 #                                           databases and writes INFO
+#   testserver.sh restart INFO              stops it as an administrator does
+#                                           (open sessions end) and starts it again
 #   testserver.sh stop INFO                 stops it and removes the folder
 # INFO holds the lines URI=..., PGPASSFILE=... and FOLDER=... for the tests.
 # As root the server runs as the system user "postgres": PostgreSQL refuses
 # to run as root.
 set -euo pipefail
 
-command=${1:?start oder stop}
+command=${1:?start, restart oder stop}
 info=${2:?Infodatei}
 
 bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
@@ -73,11 +75,16 @@ start)
     fi
     echo "Testserver: PostgreSQL auf Port $port in $folder"
     ;;
+restart)
+    folder=$(sed -n 's/^FOLDER=//p' "$info")
+    [ -n "$folder" ] && [ -d "$folder/data" ] || { echo "Kein Testserver in $info" >&2; exit 1; }
+    as_server_user "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -m fast -w restart > /dev/null
+    ;;
 stop)
     stop_server
     ;;
 *)
-    echo "Aufruf: $0 start|stop INFODATEI [VANDREL_DB]" >&2
+    echo "Aufruf: $0 start|restart|stop INFODATEI [VANDREL_DB]" >&2
     exit 2
     ;;
 esac
