@@ -40,6 +40,10 @@ QString sqliteFailure(const QSqlError &error)
     // bare constraint code is taken for the duplicate it usually is.
     if (code == SQLITE_CONSTRAINT || code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
         return {};
+    // A unique rule that a trigger keeps (the login names) refuses in the
+    // words of the engine's own unique keys.
+    if (code == SQLITE_CONSTRAINT_TRIGGER && error.databaseText().startsWith(u"UNIQUE constraint failed"))
+        return {};
     switch (code & 0xff) {
     case SQLITE_CONSTRAINT:
         return ruleBroken;
@@ -222,6 +226,12 @@ QStringList beginStatements(Engine engine)
 QString rowLockClause(Engine engine)
 {
     return engine == Engine::PostgreSQL ? u" for update"_s : QString();
+}
+
+QString tableLock(Engine engine, const QString &table)
+{
+    // Readers go on; writers of the table wait for the transaction's end.
+    return engine == Engine::PostgreSQL ? u"LOCK TABLE %1 IN SHARE MODE"_s.arg(table) : QString();
 }
 
 QString returnedKey(Engine engine, const QString &keyColumn)

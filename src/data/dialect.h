@@ -68,6 +68,12 @@ QStringList beginStatements(Engine engine);
 // for the transaction; a file is already locked whole by its writing one.
 QString rowLockClause(Engine engine);
 
+// A statement that keeps other writers from adding, changing or deleting
+// rows of a table until the transaction ends, so that what the transaction
+// counted there stays true; an empty text on a file, which its writing
+// transaction already locks whole.
+QString tableLock(Engine engine, const QString &table);
+
 // What follows an insert so that the engine hands back the new row's key
 // with the row itself; empty where the key is asked for afterwards.
 QString returnedKey(Engine engine, const QString &keyColumn);
