@@ -451,9 +451,13 @@ void tst_ListenBerichte::listeDruckenLiestNeuUndOeffnetEineVorschau()
     QVERIFY(!form->isVisible());
     QVERIFY2(vorschau->document().dump().contains(u"\"%1\""_s.arg(name)), qPrintable(name));
 
+    // A record saved while the preview is open shows when the list is printed again.
+    const QString spaeter = u"Nachtrag"_s;
+    TestDatabases::run(*daten.db.care, QString(neu).replace(name, spaeter));
     form->ListeDrucken();
     QCOMPARE(form->Bericht->previewWindow(), vorschau);
     QCOMPARE(offeneVorschauen(), QList<ReportPreview *>{vorschau});
+    QVERIFY2(vorschau->document().dump().contains(u"\"%1\""_s.arg(spaeter)), qPrintable(spaeter));
 }
 
 void tst_ListenBerichte::listeDruckenOhneLesbareDatenOeffnetKeineVorschau_data()

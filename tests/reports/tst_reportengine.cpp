@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -21,6 +22,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +73,12 @@ public:
     }
     bool next() override { return ++m_at < m_rows.size(); }
     QString text(const QString &field) const override { return m_rows.value(m_at).value(field); }
+    // Other records for the next run, as a query read anew gives them.
+    void replace(QList<Row> rows)
+    {
+        m_rows = std::move(rows);
+        m_at = -1;
+    }
 
 private:
     QList<Row> m_rows;
@@ -268,7 +277,7 @@ QString pdfPageText(const QString &file, int page)
 }
 
 // One page per group: three groups make three pages whatever the fonts.
-void setUpThreePages(ReportDefinition &report, const QString &lastEntry = u"- schläft unruhig"_s)
+ProgramRecords *setUpThreePages(ReportDefinition &report, const QString &lastEntry = u"- schläft unruhig"_s)
 {
     setUpPage(report);
     ProgramRecords *records = setRows(report, {{{u"gruppe"_s, u"Ernährung"_s}, {u"text"_s, u"- isst wenig"_s}},
@@ -279,7 +288,82 @@ void setUpThreePages(ReportDefinition &report, const QString &lastEntry = u"- sc
     group->breakValue = [records] { return QVariant(records->text(u"gruppe"_s)); };
     group->addField(u"GruppeLabel"_s, 1, 1, 100, 5, u"gruppe"_s, {12, true});
     addEntries(report.setDetail(u"Detail"_s, 8));
+    return records;
 }
+
+// As many pages as groups, one short entry each.
+void setUpPages(ReportDefinition &report, int count)
+{
+    setUpPage(report);
+    QList<ProgramRecords::Row> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.append({{u"gruppe"_s, u"Gruppe %1"_s.arg(i)}, {u"text"_s, u"- Eintrag der Gruppe %1"_s.arg(i)}});
+    ProgramRecords *records = setRows(report, rows);
+    ReportBand *group = tinted(report.setGroupHeader(u"Gruppe"_s, 7.9));
+    group->newPage = true;
+    group->breakValue = [records] { return QVariant(records->text(u"gruppe"_s)); };
+    group->addField(u"GruppeLabel"_s, 1, 1, 100, 5, u"gruppe"_s, {12, true});
+    addEntries(report.setDetail(u"Detail"_s, 8));
+}
+
+QByteArray contents(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A folder on a disk of its own of the given size, which a test can fill
+// to the last byte. Mounting it needs the administrator; where it cannot be
+// mounted, reason() says why.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &size)
+    {
+        if (!m_dir.isValid()) {
+            m_reason = u"no temporary folder"_s;
+        } else if (::geteuid() != 0) {
+            m_reason = u"mounting a small tmpfs needs root"_s;
+        } else {
+            QProcess mount;
+            mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size="_s + size, u"vandrel-test"_s, m_dir.path()});
+            if (mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0)
+                m_mounted = true;
+            else
+                m_reason = u"mount -t tmpfs refused: "_s + QString::fromLocal8Bit(mount.readAllStandardError());
+        }
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(u"umount"_s, {m_dir.path()});
+    }
+
+    bool mounted() const { return m_mounted; }
+    QString reason() const { return m_reason; }
+    QString path() const { return m_dir.path(); }
+
+    // Writes a filler file until the disk refuses another byte.
+    void fill() const
+    {
+        QFile filler(QDir(m_dir.path()).filePath(u"filler"_s));
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray block(512, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_reason;
+};
 
 } // namespace
 
@@ -798,6 +882,51 @@ private slots:
         QTRY_VERIFY(!report.previewWindow());
     }
 
+    void preview_requestWhileOpenShowsTheReportAsItRunsNow()
+    {
+        const auto pageView = [](ReportPreview *preview) {
+            const QList<QWidget *> views = preview->findChildren<QWidget *>();
+            const auto view = std::find_if(views.begin(), views.end(),
+                                           [](QWidget *w) { return w->accessibleName() == "Seite"_L1; });
+            return view == views.end() ? nullptr : *view;
+        };
+        const QList<ProgramRecords::Row> zwei{{{u"gruppe"_s, u"Atmen"_s}, {u"text"_s, u"- Atemnot bei Belastung"_s}},
+                                              {{u"gruppe"_s, u"Ruhen"_s}, {u"text"_s, u"- schläft tagsüber"_s}}};
+        Report report;
+        ProgramRecords *records = setUpThreePages(report.definition());
+        report.preview(u"Vandrel - Vorschau"_s, nullptr);
+        ReportPreview *preview = report.previewWindow();
+        QVERIFY(preview);
+        const auto closing = qScopeGuard([&] { delete report.previewWindow(); });
+        QTest::mouseClick(preview->LetzteSeiteBtn, Qt::LeftButton);
+        preview->ZoomCombo->setCurrentIndex(preview->ZoomCombo->findData(75));
+
+        // Meanwhile the report's records are others: two groups now.
+        records->replace(zwei);
+        report.preview(u"Vandrel - Vorschau"_s, nullptr);
+        QCOMPARE(report.previewWindow(), preview);
+        const QString dump = preview->document().dump();
+        QVERIFY2(dump.contains(u"Atemnot"_s) && !dump.contains(u"Sturzgefahr"_s), qPrintable(dump));
+        QCOMPARE(preview->SeitenzahlLabel->text(), u"von 2"_s);
+        QCOMPARE(preview->SeiteSpin->maximum(), 2);
+        QCOMPARE(preview->currentPage(), 0);
+        QVERIFY(preview->NaechsteSeiteBtn->isEnabled());
+        QCOMPARE(preview->zoomPercent(), 75);
+
+        // What the window paints is the new report: a preview opened on it
+        // afresh paints the same page.
+        Report fresh;
+        setUpThreePages(fresh.definition())->replace(zwei);
+        fresh.preview(u"Vandrel - Vorschau"_s, nullptr);
+        const std::unique_ptr<ReportPreview> other(fresh.previewWindow());
+        other->ZoomCombo->setCurrentIndex(other->ZoomCombo->findData(75));
+        QWidget *shown = pageView(preview);
+        QWidget *expected = pageView(other.get());
+        QVERIFY(shown && expected);
+        QCOMPARE(shown->size(), expected->size());
+        QCOMPARE(shown->grab().toImage(), expected->grab().toImage());
+    }
+
     void preview_printWithoutPrinterTellsAndWritesNothing()
     {
         if (!QPrinterInfo::defaultPrinter().isNull())
@@ -853,6 +982,130 @@ private slots:
             QVERIFY2(text.contains(QRegularExpression(u"Seite\\s+%1\\b"_s.arg(page))), qPrintable(text));
             QCOMPARE(text, pdfPageText(saved, page));
         }
+    }
+
+    void preview_saveThatFailsSaysWhyAndLeavesTheExistingFile_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("grund");
+
+        QTest::newRow("Ordner fehlt") << u"weg"_s << u"existiert nicht"_s;
+        QTest::newRow("Ordner ist eine Datei") << u"datei"_s << u"ist kein Ordner"_s;
+        QTest::newRow("Name ist ein Ordner") << u"ordner"_s << u"gibt es bereits einen Ordner"_s;
+        QTest::newRow("Datenträger voll") << u"voll"_s << u"nicht genug Platz"_s;
+    }
+
+    void preview_saveThatFailsSaysWhyAndLeavesTheExistingFile()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QString, grund);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        std::unique_ptr<SmallDisk> disk;
+        QString folder = dir.path();
+        if (fall == "weg"_L1) {
+            folder = dir.filePath(u"weg"_s);
+        } else if (fall == "datei"_L1) {
+            folder = dir.filePath(u"datei"_s);
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (fall == "ordner"_L1) {
+            QVERIFY(QDir(dir.path()).mkdir(u"plan.pdf"_s));
+        } else {
+            disk = std::make_unique<SmallDisk>(u"1m"_s);
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->reason()));
+            folder = disk->path();
+        }
+        const QString target = QDir(folder).filePath(u"plan.pdf"_s);
+
+        RecordingMessages messages;
+        ScriptedDialogs dialogs;
+        Report report;
+        setUpThreePages(report.definition());
+        report.preview(u"Vandrel - Vorschau"_s, nullptr);
+        const std::unique_ptr<ReportPreview> preview(report.previewWindow());
+
+        QByteArray before;
+        if (disk) {
+            // A plan saved earlier, and then the disk runs full.
+            dialogs.files << target;
+            QTest::mouseClick(preview->PdfSpeichernBtn, Qt::LeftButton);
+            QCOMPARE(messages.texts, QStringList());
+            before = contents(target);
+            QVERIFY(before.startsWith("%PDF"));
+            disk->fill();
+        }
+        const QStringList present = entries(dir.path());
+
+        dialogs.files << target;
+        QTest::mouseClick(preview->PdfSpeichernBtn, Qt::LeftButton);
+        QCOMPARE(messages.kinds, QList<MessageHandler::Kind>{MessageHandler::Kind::Error});
+        const QString text = messages.texts.value(0);
+        QVERIFY2(text.startsWith(u"Die PDF-Datei \"plan.pdf\" konnte nicht gespeichert werden"_s), qPrintable(text));
+        QVERIFY2(text.contains(grund), qPrintable(text));
+        QVERIFY2(text.contains(u"\n\nBitte "_s), qPrintable(text));
+        // Nothing is left of the failed file, and what was there stays as it was.
+        QCOMPARE(entries(dir.path()), present);
+        if (disk) {
+            QCOMPARE(entries(disk->path()), (QStringList{u"filler"_s, u"plan.pdf"_s}));
+            QCOMPARE(contents(target), before);
+            QVERIFY2(text.contains(u"unverändert"_s), qPrintable(text));
+        }
+    }
+
+    void writePdf_fileIsReadableByTheUserOnly_data()
+    {
+        QTest::addColumn<bool>("vorhanden");
+        QTest::newRow("neue Datei") << false;
+        QTest::newRow("ersetzt eine für alle lesbare Datei") << true;
+    }
+
+    void writePdf_fileIsReadableByTheUserOnly()
+    {
+        QFETCH(bool, vorhanden);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(u"plan.pdf"_s);
+        if (vorhanden) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QVERIFY(old.write("alter Plan") > 0);
+            old.close();
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                    | QFile::ReadOther));
+        }
+        ReportDefinition report;
+        setUpThreePages(report);
+        ReportOutput::writePdf(layout(report), file, u"Pflegeplanung"_s);
+        QCOMPARE(pdfInfo(file).pages, 3);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(file) & others, QFile::Permissions());
+        QVERIFY(QFile::permissions(file) & QFile::ReadOwner);
+        QCOMPARE(entries(dir.path()), QStringList{u"plan.pdf"_s});
+    }
+
+    void preview_printThatFailsOnTheWaySaysSo()
+    {
+        SmallDisk disk(u"64k"_s);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.reason()));
+        disk.fill();
+        ReportPrinter::setOutputFile(QDir(disk.path()).filePath(u"gedruckt.pdf"_s));
+        const auto restore = qScopeGuard([] { ReportPrinter::setOutputFile(QString()); });
+        RecordingMessages messages;
+        Report report;
+        setUpPages(report.definition(), 120);
+        report.preview(u"Vandrel - Vorschau"_s, nullptr);
+        const std::unique_ptr<ReportPreview> preview(report.previewWindow());
+
+        QTest::mouseClick(preview->DruckenBtn, Qt::LeftButton);
+        QCOMPARE(messages.kinds, QList<MessageHandler::Kind>{MessageHandler::Kind::Error});
+        QVERIFY2(messages.texts.value(0).startsWith(u"Der Bericht konnte nicht vollständig gedruckt werden."_s),
+                 qPrintable(messages.texts.value(0)));
+        QVERIFY(!report.print(u"Vandrel"_s, nullptr));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "exception.h"
 #include "recordingmessages.h"
 #include "report.h"
+#include "reportdocument.h"
 #include "reportpreview.h"
 #include "reportprinter.h"
 #include "testdatabases.h"
@@ -100,6 +101,7 @@ private slots:
     void reviewMonthStaysEmptyWithoutAReviewDate();
     void longSectionContinuesUnderTheRepeatedGroupName();
     void previewButtonOpensOnePreview();
+    void previewRequestForAnotherClientShowsThatClient();
     void emptyClientListPrintsNothing();
     void printingWithoutPrinterSaysSo();
     void reportWindowLivesWithThePlanningWindow();
@@ -265,6 +267,41 @@ void tst_VandrelDruck::previewButtonOpensOnePreview()
         previews += qobject_cast<ReportPreview *>(w) && w->isVisible();
     QCOMPARE(previews, 1);
     QCOMPARE(VandrelDruckForm->Bericht->previewWindow(), preview);
+    QVERIFY(t.messages.texts.isEmpty());
+}
+
+void tst_VandrelDruck::previewRequestForAnotherClientShowsThatClient()
+{
+    PlanDruck t;
+    t.form->show();
+    QVERIFY(t.form->qry_klienten->locate(u"klient_id"_s, 1));
+    QTest::mouseClick(t.form->Button1, Qt::LeftButton);
+    ReportPreview *preview = VandrelDruckForm->Bericht->previewWindow();
+    QVERIFY(preview);
+    QVERIFY(preview->document().dump().contains(u"Frau Hedwig Lindner"_s));
+    QTest::mouseClick(preview->LetzteSeiteBtn, Qt::LeftButton);
+    QCOMPARE(preview->currentPage(), 2);
+
+    // The preview stays open while the user looks for another client.
+    QTest::keyClicks(t.form->NameSuchEdit, u"Berg"_s);
+    QTest::mouseClick(t.form->SuchBtn, Qt::LeftButton);
+    QCOMPARE(t.form->qry_klienten->asInteger(u"klient_id"_s), 3);
+    QTest::mouseClick(t.form->Button1, Qt::LeftButton);
+
+    QList<ReportPreview *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *p = qobject_cast<ReportPreview *>(w); p && p->isVisible())
+            shown << p;
+    }
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0], VandrelDruckForm->Bericht->previewWindow());
+    const ReportDocument &plan = shown[0]->document();
+    QCOMPARE(plan.pageCount(), 1);
+    QCOMPARE(shown[0]->currentPage(), 0);
+    const QString texte = plan.dump();
+    QVERIFY2(texte.contains(u"Frau Erna Berg"_s), qPrintable(texte));
+    QVERIFY2(texte.contains(u"- Frau Berg hört schlecht."_s), qPrintable(texte));
+    QVERIFY2(!texte.contains(u"Lindner"_s), qPrintable(texte));
     QVERIFY(t.messages.texts.isEmpty());
 }
 

@@ -21,6 +21,9 @@ std::shared_ptr<const ReportDocument> Report::run()
 void Report::preview(const QString &title, QWidget *parent)
 {
     if (m_preview) {
+        // The request may be for another client, or the data changed since.
+        m_preview->setDocument(run());
+        m_preview->setProposedFileName(m_proposedFileName);
         m_preview->raise();
         m_preview->activateWindow();
         return;

@@ -28,7 +28,9 @@ public:
 
     // Runs the report and opens its preview titled title at 100 % in front
     // of the other windows, owned by parent. While this report's preview is
-    // open a further request only brings it to the front.
+    // open a further request shows the report as it runs now in that window,
+    // from its first page, and brings it to the front. What a band event
+    // raises passes, and an open preview then stays as it was.
     void preview(const QString &title, QWidget *parent);
     ReportPreview *previewWindow() const { return m_preview; }
 

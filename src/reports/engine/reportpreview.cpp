@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "exception.h"
+#include "guarded.h"
 #include "messages.h"
 #include "reportdocument.h"
 #include "reportoutput.h"
@@ -17,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -24,19 +26,24 @@
 using namespace Qt::StringLiterals;
 
 // Paints one page of the document on white paper at the zoom's resolution.
+// It holds the document the preview shows, prints and saves.
 class ReportPageView : public QWidget
 {
 public:
-    ReportPageView(const ReportDocument &document, QWidget *parent) : QWidget(parent), m_document(document)
+    ReportPageView(std::shared_ptr<const ReportDocument> document, QWidget *parent)
+        : QWidget(parent), m_document(std::move(document))
     {
         setAccessibleName(u"Seite"_s);
     }
+
+    const ReportDocument &document() const { return *m_document; }
+    void setDocument(std::shared_ptr<const ReportDocument> document) { m_document = std::move(document); }
 
     void show(int page, int zoomPercent)
     {
         m_page = page;
         m_dpi = logicalDpiX() * zoomPercent / 100.0;
-        const QSizeF paper = m_document.paperSize();
+        const QSizeF paper = m_document->paperSize();
         setFixedSize(qRound(paper.width() / 25.4 * m_dpi), qRound(paper.height() / 25.4 * m_dpi));
         update();
     }
@@ -48,12 +55,12 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.fillRect(rect(), Qt::white);
-        if (m_page < m_document.pageCount())
-            ReportOutput::paintPage(painter, m_document, m_page, m_dpi);
+        if (m_page < m_document->pageCount())
+            ReportOutput::paintPage(painter, *m_document, m_page, m_dpi);
     }
 
 private:
-    const ReportDocument &m_document;
+    std::shared_ptr<const ReportDocument> m_document;
     int m_page = 0;
     double m_dpi = 96;
 };
@@ -62,7 +69,7 @@ namespace {
 const QList<int> zoomSteps{50, 75, 100, 125, 150, 200};
 }
 
-ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> document, const QString &title, QWidget *parent)
+ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> laidOut, const QString &title, QWidget *parent)
     : QWidget(parent, Qt::Window),
       ErsteSeiteBtn(new QPushButton(u"&Erste Seite"_s, this)),
       VorherigeSeiteBtn(new QPushButton(u"&Vorherige Seite"_s, this)),
@@ -74,18 +81,14 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> document, con
       DruckenBtn(new QPushButton(u"&Drucken"_s, this)),
       PdfSpeichernBtn(new QPushButton(u"Als &PDF speichern …"_s, this)),
       SchliessenBtn(new QPushButton(u"S&chließen"_s, this)),
-      m_document(std::move(document)),
       m_title(title),
       m_scroll(new QScrollArea(this)),
-      m_view(new ReportPageView(*m_document, m_scroll))
+      m_view(new ReportPageView(std::move(laidOut), m_scroll))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
     resize(1000, 750);
 
-    const int pages = std::max(1, m_document->pageCount());
-    SeiteSpin->setRange(1, pages);
-    SeitenzahlLabel->setText(u"von %1"_s.arg(m_document->pageCount()));
     auto *seiteLabel = new QLabel(u"&Seite:"_s, this);
     seiteLabel->setBuddy(SeiteSpin);
     for (int zoom : zoomSteps)
@@ -120,21 +123,24 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> document, con
     layout->addLayout(leiste);
     layout->addWidget(m_scroll, 1);
 
-    connect(ErsteSeiteBtn, &QPushButton::clicked, this, [this] { setCurrentPage(0); });
-    connect(VorherigeSeiteBtn, &QPushButton::clicked, this, [this] { setCurrentPage(currentPage() - 1); });
-    connect(NaechsteSeiteBtn, &QPushButton::clicked, this, [this] { setCurrentPage(currentPage() + 1); });
-    connect(LetzteSeiteBtn, &QPushButton::clicked, this, [this] { setCurrentPage(m_document->pageCount() - 1); });
-    connect(SeiteSpin, &QSpinBox::valueChanged, this, &ReportPreview::showPage);
-    connect(ZoomCombo, &QComboBox::currentIndexChanged, this, &ReportPreview::applyZoom);
-    connect(DruckenBtn, &QPushButton::clicked, this, &ReportPreview::DruckenBtnClick);
-    connect(PdfSpeichernBtn, &QPushButton::clicked, this, &ReportPreview::PdfSpeichernBtnClick);
+    connect(ErsteSeiteBtn, &QPushButton::clicked, this, guarded(this, [this] { setCurrentPage(0); }));
+    connect(VorherigeSeiteBtn, &QPushButton::clicked, this,
+            guarded(this, [this] { setCurrentPage(currentPage() - 1); }));
+    connect(NaechsteSeiteBtn, &QPushButton::clicked, this,
+            guarded(this, [this] { setCurrentPage(currentPage() + 1); }));
+    connect(LetzteSeiteBtn, &QPushButton::clicked, this,
+            guarded(this, [this] { setCurrentPage(document().pageCount() - 1); }));
+    connect(SeiteSpin, &QSpinBox::valueChanged, this, guarded(this, &ReportPreview::showPage));
+    connect(ZoomCombo, &QComboBox::currentIndexChanged, this, guarded(this, &ReportPreview::applyZoom));
+    connect(DruckenBtn, &QPushButton::clicked, this, guarded(this, &ReportPreview::DruckenBtnClick));
+    connect(PdfSpeichernBtn, &QPushButton::clicked, this, guarded(this, &ReportPreview::PdfSpeichernBtnClick));
     connect(SchliessenBtn, &QPushButton::clicked, this, &QWidget::close);
     // Shortcuts, because the page spin box (focused at opening) and the page
     // view would otherwise keep PageDown and PageUp for themselves.
     connect(new QShortcut(QKeySequence(Qt::Key_PageDown), this), &QShortcut::activated, this,
-            [this] { setCurrentPage(currentPage() + 1); });
+            guarded(this, [this] { setCurrentPage(currentPage() + 1); }));
     connect(new QShortcut(QKeySequence(Qt::Key_PageUp), this), &QShortcut::activated, this,
-            [this] { setCurrentPage(currentPage() - 1); });
+            guarded(this, [this] { setCurrentPage(currentPage() - 1); }));
 
     setTabOrder(ErsteSeiteBtn, VorherigeSeiteBtn);
     setTabOrder(VorherigeSeiteBtn, SeiteSpin);
@@ -145,10 +151,34 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> document, con
     setTabOrder(DruckenBtn, PdfSpeichernBtn);
     setTabOrder(PdfSpeichernBtn, SchliessenBtn);
     setTabOrder(SchliessenBtn, m_scroll);
-    showPage();
+    pagesChanged();
 }
 
 ReportPreview::~ReportPreview() = default;
+
+const ReportDocument &ReportPreview::document() const
+{
+    return m_view->document();
+}
+
+void ReportPreview::setDocument(std::shared_ptr<const ReportDocument> document)
+{
+    m_view->setDocument(std::move(document));
+    pagesChanged();
+}
+
+void ReportPreview::pagesChanged()
+{
+    const int pages = document().pageCount();
+    {
+        // One showing of the first page for the new count, not one per step.
+        const QSignalBlocker still(SeiteSpin);
+        SeiteSpin->setRange(1, std::max(1, pages));
+        SeiteSpin->setValue(1);
+    }
+    SeitenzahlLabel->setText(u"von %1"_s.arg(pages));
+    showPage();
+}
 
 int ReportPreview::currentPage() const
 {
@@ -157,7 +187,7 @@ int ReportPreview::currentPage() const
 
 void ReportPreview::setCurrentPage(int page)
 {
-    SeiteSpin->setValue(std::clamp(page, 0, std::max(0, m_document->pageCount() - 1)) + 1);
+    SeiteSpin->setValue(std::clamp(page, 0, std::max(0, document().pageCount() - 1)) + 1);
 }
 
 int ReportPreview::zoomPercent() const
@@ -168,7 +198,7 @@ int ReportPreview::zoomPercent() const
 void ReportPreview::showPage()
 {
     const int page = currentPage();
-    const int last = m_document->pageCount() - 1;
+    const int last = document().pageCount() - 1;
     ErsteSeiteBtn->setEnabled(page > 0);
     VorherigeSeiteBtn->setEnabled(page > 0);
     NaechsteSeiteBtn->setEnabled(page < last);
@@ -192,7 +222,7 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
 
 void ReportPreview::DruckenBtnClick()
 {
-    ReportPrinter::print(*m_document, m_title, this);
+    ReportPrinter::print(document(), m_title, this);
 }
 
 void ReportPreview::PdfSpeichernBtnClick()
@@ -206,7 +236,7 @@ void ReportPreview::PdfSpeichernBtnClick()
     if (file.isEmpty())
         return;
     try {
-        ReportOutput::writePdf(*m_document, file, m_title);
+        ReportOutput::writePdf(document(), file, m_title);
     } catch (const Exception &e) {
         Messages::error(this, e.message());
     }

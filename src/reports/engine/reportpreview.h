@@ -14,7 +14,8 @@ class ReportPageView;
 
 // The preview of a laid-out report: one page at a time at a chosen zoom,
 // with page navigation, printing on the default printer and saving as PDF.
-// It shows the document it was given, so what it prints is what it shows.
+// It shows the document it was given, so what it prints is what it shows;
+// a report run anew replaces the document.
 class ReportPreview : public QWidget
 {
     Q_OBJECT
@@ -23,13 +24,16 @@ public:
     ReportPreview(std::shared_ptr<const ReportDocument> document, const QString &title, QWidget *parent = nullptr);
     ~ReportPreview() override;
 
+    // Shows document from its first page at the zoom chosen so far.
+    void setDocument(std::shared_ptr<const ReportDocument> document);
+
     // The name offered when saving as PDF.
     void setProposedFileName(const QString &fileName) { m_proposedFileName = fileName; }
 
     int currentPage() const;   // from 0
     void setCurrentPage(int page);
     int zoomPercent() const;
-    const ReportDocument &document() const { return *m_document; }
+    const ReportDocument &document() const;
 
     QPushButton *ErsteSeiteBtn;
     QPushButton *VorherigeSeiteBtn;
@@ -49,10 +53,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Fits page navigation to the document and shows its first page.
+    void pagesChanged();
     void showPage();
     void applyZoom();
 
-    std::shared_ptr<const ReportDocument> m_document;
     QString m_title;
     QString m_proposedFileName;
     QScrollArea *m_scroll;

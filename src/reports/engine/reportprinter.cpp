@@ -59,19 +59,27 @@ bool print(const ReportDocument &document, const QString &title, QWidget *parent
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
-    const bool complete = ReportOutput::paintPages(painter, printer, document, printer.resolution(), [&](int page) {
-        progress.setLabelText(u"Seite %1 von %2 wird gedruckt ..."_s.arg(page + 1).arg(document.pageCount()));
-        progress.setValue(page);
-        return !progress.wasCanceled();
-    });
-    painter.end();
-    if (!complete) {
+    const ReportOutput::PagesPainted painted =
+        ReportOutput::paintPages(painter, printer, document, printer.resolution(), [&](int page) {
+            progress.setLabelText(u"Seite %1 von %2 wird gedruckt ..."_s.arg(page + 1).arg(document.pageCount()));
+            progress.setValue(page);
+            return !progress.wasCanceled();
+        });
+    // Ending hands the job over; a printer that fails there says so only here.
+    const bool ended = painter.end() && printer.printerState() != QPrinter::Error;
+    progress.setValue(document.pageCount());
+    if (painted == ReportOutput::PagesPainted::Refused || !ended) {
+        Messages::error(parent, u"Der Bericht konnte nicht vollständig gedruckt werden.\n\n"
+                                "Bitte den Drucker und den Platz auf dem Datenträger prüfen und den Bericht "
+                                "erneut drucken ..."_s);
+        return false;
+    }
+    if (painted == ReportOutput::PagesPainted::Stopped) {
         // The printing system takes the pages prepared so far all the same.
         Messages::information(parent, u"Der Druck wurde abgebrochen.\n\n"
                                       "Die bereits aufbereiteten Seiten werden trotzdem gedruckt."_s);
         return false;
     }
-    progress.setValue(document.pageCount());
     return true;
 }
 
