@@ -720,19 +720,35 @@ void DbConnection::beginTransaction()
         error = runStatement(statements.first());
     if (error.isValid())
         raiseTransactionError(error);
-    for (qsizetype i = 1; i < statements.size(); ++i) {
-        error = runStatement(statements.at(i));
-        if (error.isValid()) {
-            if (!noticeLostConnection(error))
-                runStatement(u"ROLLBACK"_s);
-            raiseTransactionError(error);
-        }
-    }
+    // From here the session holds the transaction: should it break, no new
+    // session may take over what follows.
     m_transactionOpen = true;
+    try {
+        for (qsizetype i = 1; i < statements.size(); ++i) {
+            error = runStatement(statements.at(i));
+            if (error.isValid())
+                raiseTransactionError(error);
+        }
+    } catch (...) {
+        try {
+            rollback();
+        } catch (const Exception &) {
+            // What the engine still holds of it ends with its session.
+        }
+        throw;
+    }
 }
 
 void DbConnection::commit()
 {
+    // After a refused statement the server only rolls a transaction back,
+    // and says so without an error; a file keeps the rest of it.
+    if (m_engine == Dialect::Engine::PostgreSQL && !serverSessionGone()
+        && PQtransactionStatus(serverHandle(session())) == PQTRANS_INERROR) {
+        rollback();
+        throw DatabaseAccessError(u"Ein Schritt der Änderung wurde von der Datenbank abgelehnt; darum wurde nichts "
+                                  "davon gespeichert.\n\nBitte die Änderung prüfen und erneut versuchen."_s);
+    }
     // A commit whose confirmation does not arrive counts as not stored.
     const QSqlError error = runStatement(u"COMMIT"_s);
     if (error.isValid())

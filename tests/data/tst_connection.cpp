@@ -607,6 +607,30 @@ private slots:
                  QString());
     }
 
+    // A row refused inside a transaction, caught as the add operations catch
+    // a duplicate: the commit either stores the rest or says that nothing
+    // was stored, never that something was stored which is not.
+    void commit_neverReportsRowsStoredThatAreNot()
+    {
+        TestDatabases db;
+        TestDatabases::run(*db.care, u"create unique index idx_test_abt_name on tbl_abteilungen (abt_name)"_s);
+        QString committed;
+        {
+            Transaction transaction(*db.care);
+            addRow(*db.care, u"tbl_abteilungen"_s, u"abt_name"_s, u"Tagespflege"_s);
+            QVERIFY(!raisedBy([&] { addRow(*db.care, u"tbl_abteilungen"_s, u"abt_name"_s, u"Tagespflege"_s); }).isEmpty());
+            committed = raisedBy([&] { transaction.commit(); });
+        }
+        const int stored = TestDatabases::scalar(*db.care, u"select count(*) from tbl_abteilungen"_s).toInt();
+        if (committed.isEmpty()) {
+            QCOMPARE(stored, 1);
+        } else {
+            QVERIFY2(committed.contains(u"nichts davon gespeichert"_s), qPrintable(committed));
+            QCOMPARE(stored, 0);
+        }
+        QVERIFY(!db.care->inTransaction());
+    }
+
     // Receivers of the connection's notices release what they hold; should
     // one raise, the connection still closes and nothing escapes.
     void close_finishesWhenAReceiverRaises()
