@@ -26,6 +26,7 @@ namespace {
 
 QAtomicInt connectionCounter;
 
+const QString notOpen = u"Die Datenbankverbindung ist nicht geöffnet."_s;
 const QString replacedFile = u"Die Datenbankdatei \"%1\" wurde ersetzt oder entfernt, während das Programm lief. Die "
                              "Änderung wurde nicht gespeichert, und bis zum Neustart speichert das Programm nichts "
                              "mehr in dieser Datenbank.\n\nBitte das Programm beenden und neu starten."_s;
@@ -434,7 +435,7 @@ bool DbConnection::isOpen() const
 QSqlDatabase DbConnection::database() const
 {
     if (!QSqlDatabase::contains(m_connectionName))
-        throw Exception(u"Die Datenbankverbindung ist nicht geöffnet."_s);
+        throw Exception(notOpen);
     if (serverSessionGone())
         reopenLostConnection();
     return session();
@@ -443,14 +444,14 @@ QSqlDatabase DbConnection::database() const
 QSqlDatabase DbConnection::session() const
 {
     if (!QSqlDatabase::contains(m_connectionName))
-        throw Exception(u"Die Datenbankverbindung ist nicht geöffnet."_s);
+        throw Exception(notOpen);
     if (serverSessionGone()) {
         releaseLostConnection();
         throw DatabaseAccessError(Dialect::lostConnectionFailure());
     }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.isOpen())
-        throw Exception(u"Die Datenbankverbindung ist nicht geöffnet."_s);
+        throw Exception(notOpen);
     return db;
 }
 

@@ -375,7 +375,11 @@ private slots:
         // The program's event loop runs between the restart and the next action.
         QCoreApplication::processEvents();
 
+        QElapsedTimer firstAction;
+        firstAction.start();
         QCOMPARE(raisedBy([&] { list.reopen(); }), QString());
+        qInfo("Erste Aktion nach einem Neustart des Servers im Leerlauf, mit neuer Verbindung: %lld ms",
+              firstAction.elapsed());
         QCOMPARE(list.recordCount(), 1);
         qint64 after = 0;
         QCOMPARE(raisedBy([&] {
