@@ -21,5 +21,5 @@ void DbCommand::execute()
     // A command may have changed tables; column types are read afresh.
     m_connection->forgetSchema();
     if (!ok)
-        throw Exception(m_connection->failureMessage(error));
+        throw Exception(m_connection->failureMessage(error, DbConnection::Statement::Changing));
 }

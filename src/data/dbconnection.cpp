@@ -447,7 +447,7 @@ QSqlDatabase DbConnection::session() const
         throw Exception(notOpen);
     if (serverSessionGone()) {
         releaseLostConnection();
-        throw DatabaseAccessError(Dialect::lostConnectionFailure());
+        throw DatabaseAccessError(Dialect::lostConnectionWhileReading());
     }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     if (!db.isOpen())
@@ -575,9 +575,11 @@ void DbConnection::reopenLostConnection() const
     if (!db.open()) {
         db.close();
         const Dialect::ServerAddress address = Dialect::ServerAddress::parse(m_fileName);
+        // The connection is opened again before the first statement of an
+        // action: nothing of this one has been done.
         throw DatabaseAccessError(u"Die Verbindung zum Datenbankserver %1 ist unterbrochen und kann gerade nicht "
-                                  "wiederhergestellt werden; die Änderung wurde nicht gespeichert.\n\nBitte in einem "
-                                  "Moment erneut versuchen. Hält die Störung an, kann der Verwalter des Servers "
+                                  "wiederhergestellt werden; in diesem Schritt wurde nichts gespeichert.\n\nBitte in "
+                                  "einem Moment erneut versuchen. Hält die Störung an, kann der Verwalter des Servers "
                                   "helfen."_s.arg(address.server()));
     }
     QSqlQuery quiet(db);
@@ -771,14 +773,15 @@ void DbConnection::rollback()
         raiseTransactionError(error);
 }
 
-QString DbConnection::failureMessage(const QSqlError &error) const
+QString DbConnection::failureMessage(const QSqlError &error, Statement statement) const
 {
     if (fileReplaced()) {
         settleReplacedFile();
         return replacedFile.arg(m_fileName);
     }
     if (noticeLostConnection(error))
-        return Dialect::lostConnectionFailure();
+        return statement == Statement::Changing ? Dialect::lostConnectionFailure()
+                                                : Dialect::lostConnectionWhileReading();
     return engineText(error);
 }
 

@@ -71,8 +71,10 @@ public:
     [[noreturn]] void raiseWriteError(const QSqlError &error) const;
     // The German message for any other failed statement of this connection:
     // that the file was replaced or removed, that the server connection
-    // broke, or else the engine's own message.
-    QString failureMessage(const QSqlError &error) const;
+    // broke, or else the engine's own message. A statement that may have
+    // changed data is reported as not stored when the connection broke.
+    enum class Statement { Reading, Changing };
+    QString failureMessage(const QSqlError &error, Statement statement = Statement::Reading) const;
 
     // Whether the file at the database's path is no longer the file this
     // connection opened: another file was moved over it, or it was removed.

@@ -212,6 +212,13 @@ QString lostConnectionFailure()
     return lost;
 }
 
+QString lostConnectionWhileReading()
+{
+    return u"Die Verbindung zum Datenbankserver ist unterbrochen; die Daten konnten nicht gelesen werden.\n\nBeim "
+           "nächsten Schritt verbindet sich das Programm neu; bitte dann prüfen, ob die letzte Änderung gespeichert "
+           "ist."_s;
+}
+
 QStringList beginStatements(Engine engine)
 {
     if (engine == Engine::SQLite)

@@ -54,8 +54,11 @@ QString writeFailure(Engine engine, const QSqlError &error);
 // server stopped or restarted, the network broke).
 bool connectionLost(const QSqlError &error);
 // What the user hears when the server's connection broke during an action:
-// the action was not stored.
+// a change was not stored; data being read was not read, and whether the
+// last change came through is for the user to check once the connection
+// is back.
 QString lostConnectionFailure();
+QString lostConnectionWhileReading();
 
 // Statements that begin a writing transaction. Writers take turns, as they
 // do on a shared file: a transaction never has to give up half-way because

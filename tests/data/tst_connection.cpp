@@ -395,9 +395,10 @@ private slots:
 
     // The server is restarted while a workstation writes, action after
     // action. The action the restart cuts off, and those while the server is
-    // away, say in German that nothing was stored, and indeed nothing was;
-    // the first action after the server is back works; every row reported
-    // stored is there with the key it was shown with.
+    // away, say in German that nothing was stored (or, cut off while
+    // reading, that the user should look), and indeed nothing was; the first
+    // action after the server is back works; every row reported stored is
+    // there with the key it was shown with.
     void serverRestart_duringWrites_interruptedActionIsReportedNotStored()
     {
         DbConnection &c = restartConnection();
@@ -441,7 +442,9 @@ private slots:
         QCOMPARE(firstAfterRestart, QString());
         QVERIFY2(!messages.isEmpty(), "Der Neustart hat keine Aktion getroffen.");
         for (const QString &message : std::as_const(messages)) {
-            QVERIFY2(message.contains(u"Datenbankserver"_s) && message.contains(u"nicht gespeichert"_s),
+            QVERIFY2(message.contains(u"Datenbankserver"_s)
+                         && (message.contains(u"nicht gespeichert"_s) || message.contains(u"nichts gespeichert"_s)
+                             || message.contains(u"prüfen, ob die letzte Änderung gespeichert ist"_s)),
                      qPrintable(message));
             for (const char *english : {"server closed", "no connection", "terminating", "could not"})
                 QVERIFY2(!message.contains(QLatin1StringView(english)), qPrintable(message));
