@@ -272,22 +272,29 @@ private slots:
     {
         QTest::addColumn<bool>("catalogue");
         QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("onShare");
         for (const bool catalogue : {false, true}) {
             const char *file = catalogue ? "catalogue" : "care database";
-            QTest::addRow("%s, backup moved over it", file) << catalogue << u"moved over"_s;
-            QTest::addRow("%s, removed, backup put back", file) << catalogue << u"removed"_s;
-            QTest::addRow("%s, renamed, backup put in its place", file) << catalogue << u"renamed"_s;
+            QTest::addRow("%s, backup moved over it", file) << catalogue << u"moved over"_s << false;
+            QTest::addRow("%s, removed, backup put back", file) << catalogue << u"removed"_s << false;
+            QTest::addRow("%s, renamed, backup put in its place", file) << catalogue << u"renamed"_s << false;
         }
         // Its log cannot be brought into the old file while another
         // workstation still reads the old state.
         QTest::newRow("care database, backup moved over it while another workstation reads")
-            << false << u"moved over, read elsewhere"_s;
+            << false << u"moved over, read elsewhere"_s << false;
+        // A file on a network share has a rollback journal instead of a log.
+        QTest::newRow("care database on a network share, backup moved over it") << false << u"moved over"_s << true;
     }
 
     void writes_refusedWhenTheFileWasReplacedOrRemoved()
     {
         QFETCH(bool, catalogue);
         QFETCH(QString, how);
+        QFETCH(bool, onShare);
+        QString (*share)(const QString &) = [](const QString &) { return u"NFS"_s; };
+        DbConnection::setFileSystemProbe(onShare ? share : nullptr);
+        const auto realFileSystem = qScopeGuard([] { DbConnection::setFileSystemProbe(nullptr); });
         TestDatabases db(false, TestBackends::sqlite);
         DbConnection &changed = catalogue ? *db.catalogue : *db.care;
         DbConnection &other = catalogue ? *db.care : *db.catalogue;
@@ -299,7 +306,8 @@ private slots:
 
         for (int i = 0; i < 40; ++i)
             addRow(changed, table, column, u"vor der Sicherung %1"_s.arg(i));
-        QVERIFY(QSqlQuery(changed.database()).exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s));
+        if (!onShare)
+            QVERIFY(QSqlQuery(changed.database()).exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s));
         const QString backup = db.dir.filePath(u"sicherung.accdb"_s);
         QVERIFY(QFile::copy(path, backup));
         const QString backupRows = rowsOf(changed, table, column);
@@ -312,7 +320,7 @@ private slots:
         // Written after the backup: these rows wait in the write-ahead log.
         for (int i = 0; i < 40; ++i)
             addRow(changed, table, column, u"nach der Sicherung %1"_s.arg(i));
-        QVERIFY(QFileInfo::exists(path + u"-wal"_s));
+        QCOMPARE(QFileInfo::exists(path + u"-wal"_s), !onShare);
         const QString allRows = rowsOf(changed, table, column);
 
         const QString renamed = db.dir.filePath(u"alt.accdb"_s);
