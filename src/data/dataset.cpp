@@ -572,15 +572,17 @@ void Dataset::post()
     if (!isUpdatable())
         throw Exception(u"Diese Abfrage kann keine Datensätze speichern."_s);
     std::optional<QByteArray> stored;
-    if (m_state == State::Insert) {
-        stored = postInsert();
-    } else {
-        try {
-            stored = postUpdate();
-        } catch (const RowChangedError &) {
-            showStoredRow();
-            throw;
-        }
+    try {
+        stored = m_state == State::Insert ? postInsert() : postUpdate();
+    } catch (const RowChangedError &) {
+        showStoredRow();
+        throw;
+    } catch (const DatabaseAccessError &) {
+        throw;
+    } catch (const DatabaseError &) {
+        if (m_duplicateRefusal)
+            throw DatabaseError(m_duplicateRefusal());
+        throw;
     }
     m_rows[m_current] = stored ? *stored : RowBuffer::encode(m_buffer);
     m_buffer.clear();
@@ -600,8 +602,17 @@ std::optional<QByteArray> Dataset::postInsert()
         names << m_columns[c].name;
         values << m_buffer[c];
     }
-    m_buffer[size_t(key)] = RowBuffer::normalize(m_writer.insert(names, values), m_columns[size_t(key)].type);
-    return storedAfterWrite(m_buffer[size_t(key)]);
+    // A writing transaction, as every write of the program has: writers take
+    // turns, so a check that another runs in its transaction holds.
+    std::optional<Transaction> transaction;
+    if (!m_connection->inTransaction())
+        transaction.emplace(*m_connection);
+    const QVariant keyValue = RowBuffer::normalize(m_writer.insert(names, values), m_columns[size_t(key)].type);
+    std::optional<QByteArray> row = storedAfterWrite(keyValue);
+    if (transaction)
+        transaction->commit();
+    m_buffer[size_t(key)] = keyValue;
+    return row;
 }
 
 std::optional<QByteArray> Dataset::postUpdate()
@@ -758,7 +769,15 @@ void Dataset::remove()
         throw Exception(u"Die Liste ist leer; es gibt keinen Datensatz zum Löschen."_s);
     if (!isUpdatable())
         throw Exception(u"Diese Abfrage kann keine Datensätze löschen."_s);
-    const bool wasStored = m_writer.remove(rowValue(m_current, columnIndex(m_writer.keyColumn())));
+    bool wasStored = false;
+    {
+        std::optional<Transaction> transaction;
+        if (!m_connection->inTransaction())
+            transaction.emplace(*m_connection);
+        wasStored = m_writer.remove(rowValue(m_current, columnIndex(m_writer.keyColumn())));
+        if (transaction)
+            transaction->commit();
+    }
     dropCurrentRow();
     // The list now agrees with the database either way; the user still
     // learns that someone else was quicker.
@@ -876,4 +895,9 @@ Dataset *newQuery(DbConnection *connection, const QString &name, const QString &
 void Dataset::setStampFields(const QStringList &names)
 {
     m_stampFields = names;
+}
+
+void Dataset::setDuplicateRefusal(std::function<QString()> refusal)
+{
+    m_duplicateRefusal = std::move(refusal);
 }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,6 +67,10 @@ public:
     // but never compared with what was read: two workstations that change
     // different fields of one row both keep their change.
     void setStampFields(const QStringList &names);
+    // When the database refuses the row being stored as a duplicate, post()
+    // raises DatabaseError with the text refusal() gives at that moment
+    // instead of the engine's, whichever way the row is stored.
+    void setDuplicateRefusal(std::function<QString()> refusal);
 
     // Runs the statement and fetches every row; the first row becomes current.
     void open();
@@ -254,6 +259,7 @@ private:
     std::vector<GetTextHook> m_columnHooks;
     QList<MasterLink> m_masterLinks;
     QStringList m_stampFields;
+    std::function<QString()> m_duplicateRefusal;
 };
 
 // A dataset named as the windows name their queries, with its statement.
