@@ -1,5 +1,6 @@
 #include "databasecreator.h"
 
+#include "Pflegedatenbank.h"
 #include "dataset.h"
 #include "dbcommand.h"
 #include "dbconnection.h"
@@ -162,6 +163,7 @@ void DatabaseCreator::create(const QString &location, bool demo, const QString &
         {
             Transaction transaction(care);
             runSchema(care, u"schema/care.sql"_s);
+            AnmeldenamenEindeutig(care);
             runScript(care, u"data/parameters.sql"_s);
             addInitialEmployee(care);
             runScripts(care, u"data/standards"_s);

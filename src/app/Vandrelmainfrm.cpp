@@ -215,7 +215,9 @@ void TVandrelMainForm::Verbinden()
     DB->close();
     DB->open(DatenbankPfad);
     pruefeTabellen(*DB, careTables, DatenbankPfad, u"Pflegedatenbank"_s);
-    PflegedatenbankAktualisieren(*DB);
+    // Login names that several employees share are named once per start.
+    if (const QString hinweis = PflegedatenbankAktualisieren(*DB); !hinweis.isEmpty())
+        Messages::information(this, hinweis);
     OrgDatenbankPfad = Konfiguration::OrgDatenbankPfadZu(DatenbankPfad);
     ORG_DB->close();
     ORG_DB->open(OrgDatenbankPfad);

@@ -1,9 +1,33 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 class DbConnection;
 
+// An employee whose login name another employee has too.
+struct DoppelterAnmeldename
+{
+    qint64 id;
+    QString anmeldename;   // as stored, in its own letter case
+    QString name;          // surname and first name
+};
+
+// Makes the database itself refuse a login name that another employee has
+// already, letter case ignored, whoever writes the row: a refused row raises
+// DatabaseError as any duplicate does. Employees who share a login name
+// already keep it, and may keep changing their other fields, until it is
+// changed; a new row or a changed login name is refused. Writes only when
+// the rule is missing or the employees sharing names changed. Returns the
+// groups of employees who share a login name, each in id order. Raises
+// Exception when the rule cannot be made (read-only database).
+QList<QList<DoppelterAnmeldename>> AnmeldenamenEindeutig(DbConnection &DB);
+
 // Brings a care database written by an earlier version up to what this
-// version expects: login names that compare without regard to letter case.
-// Runs in one transaction; a database that cannot be changed (read-only,
-// locked) is left as it is and the program works on with it.
-void PflegedatenbankAktualisieren(DbConnection &DB);
+// version expects: login names that compare without regard to letter case
+// and that the database keeps unique. Each step runs in one transaction; a
+// database that cannot be changed (read-only, locked) is left as it is and
+// the program works on with it. Returns a German message for the
+// administrator naming the login names that several employees share, or an
+// empty text.
+QString PflegedatenbankAktualisieren(DbConnection &DB);

@@ -5,6 +5,7 @@
 #include "dbedit.h"
 #include "dblookupcombo.h"
 #include "exception.h"
+#include "guarded.h"
 #include "messages.h"
 #include "password.h"
 
@@ -132,25 +133,29 @@ TMitarbeiterStammForm::TMitarbeiterStammForm(DbConnection *DB, std::function<qin
     memo(rechts(), u"Bemerkungen zu diesem Mitarbeiter : "_s, u"ma_bemerkung"_s, u"BemerkungMemo"_s);
     rechts()->addWidget(new QLabel(u" (*) = Pflichtfelder "_s, DetailsSheet), rechts()->rowCount(), 0, 1, 2);
 
-    connect(KennwortEdit, &QLineEdit::textEdited, this, &TMitarbeiterStammForm::KennwortEditChange);
-    connect(WiederholungEdit, &QLineEdit::textChanged, this, &TMitarbeiterStammForm::WiederholungEditChange);
+    connect(KennwortEdit, &QLineEdit::textEdited, this, guarded(this, &TMitarbeiterStammForm::KennwortEditChange));
+    connect(WiederholungEdit, &QLineEdit::textChanged, this,
+            guarded(this, &TMitarbeiterStammForm::WiederholungEditChange));
     // A typed password belongs to the record it was typed for: moving,
     // storing and discarding bring back the mask of what is stored.
-    connect(qry_mitarbeiter, &Dataset::currentRowChanged, this, [this] { kennwortZeigen(true); });
-    connect(src_mitarbeiter, &DataSource::stateChanged, this, [this](Dataset::State state) {
-        if (state != Dataset::State::Edit && state != Dataset::State::Insert)
-            kennwortZeigen(true);
+    connect(qry_mitarbeiter, &Dataset::currentRowChanged, this, guarded(this, [this] { kennwortZeigen(true); }));
+    connect(src_mitarbeiter, &DataSource::stateChanged, this, guarded(this, &TMitarbeiterStammForm::zustandGeaendert));
+    connect(src_mitarbeiter, &DataSource::dataChanged, this, guarded(this, &TMitarbeiterStammForm::datenGeaendert));
+    connect(src_abteilungen, &DataSource::stateChanged, this,
+            guarded(this, [this] { src_StateChange(qry_mitarbeiter->state()); }));
+    // The database keeps login names unique; its refusal names the field.
+    qry_mitarbeiter->setDuplicateRefusal([this] {
+        markieren(ProgNameEdit);
+        return u"Der Anmeldename \"%1\" ist schon an einen anderen Mitarbeiter vergeben !\n\n"
+               "Bitte einen anderen Anmeldenamen eingeben ... "_s
+            .arg(ProgNameEdit->text());
     });
-    connect(src_mitarbeiter, &DataSource::dataChanged, this, [this](const QString &field) {
-        if (field.isEmpty() || field.compare(u"ma_kennwort"_s, Qt::CaseInsensitive) == 0)
-            kennwortZeigen(false);
-    });
-    connect(src_abteilungen, &DataSource::stateChanged, this, [this] { src_StateChange(qry_mitarbeiter->state()); });
     // Leaving an edited employee stores it without the save button and
     // without the repeat of an unchanged password, but never an employee
-    // who could not log in or whose login name is taken, and never drops a
-    // new password. The bound edits have written their text by now, being
-    // connected first.
+    // who could not log in, and never drops a new password. The bound edits
+    // have written their text by now, being connected first. A refusal
+    // raises on purpose, unguarded: the dataset then keeps the employee, and
+    // the control that asked to leave him shows why.
     connect(src_mitarbeiter, &DataSource::updateRecordRequested, this, [this] {
         if (!qry_mitarbeiter->isModified() && !m_kennwortNeu)
             return;
@@ -252,21 +257,16 @@ bool TMitarbeiterStammForm::eventFilter(QObject *watched, QEvent *event)
     return TStammForm::eventFilter(watched, event);
 }
 
-QString TMitarbeiterStammForm::anmeldenameVergeben(const QString &name) const
+void TMitarbeiterStammForm::zustandGeaendert(Dataset::State state)
 {
-    Dataset andere(db());
-    andere.setSql(u"select ma_id, ma_prog_name from tbl_mitarbeiter\nwhere ma_id <> :id ;"_s);
-    andere.setParam(u"id"_s, qry_mitarbeiter->asInteger(u"ma_id"_s));
-    andere.open();
-    // Letter case is no difference to a person; umlauts included, which the
-    // database's own comparison would miss.
-    for (andere.first(); !andere.atEnd(); andere.next()) {
-        if (andere.asText(u"ma_prog_name"_s).compare(name, Qt::CaseInsensitive) == 0)
-            return u"Der Anmeldename \"%1\" ist schon an einen anderen Mitarbeiter vergeben !\n\n"
-                   "Bitte einen anderen Anmeldenamen eingeben ... "_s
-                .arg(name);
-    }
-    return {};
+    if (state != Dataset::State::Edit && state != Dataset::State::Insert)
+        kennwortZeigen(true);
+}
+
+void TMitarbeiterStammForm::datenGeaendert(const QString &field)
+{
+    if (field.isEmpty() || field.compare(u"ma_kennwort"_s, Qt::CaseInsensitive) == 0)
+        kennwortZeigen(false);
 }
 
 void TMitarbeiterStammForm::markieren(QLineEdit *edit)
@@ -295,8 +295,6 @@ TMitarbeiterStammForm::Einwand TMitarbeiterStammForm::pruefen(Pruefung pruefung)
             || passwordMatches(WiederholungEdit->text(), qry_mitarbeiter->asText(u"ma_kennwort"_s));
     if (!bestaetigt)
         return {u"Kennwort und Kennwort Wiederholung müssen übereinstimmen !\n\nBitte ändern ... "_s, WiederholungEdit};
-    if (const QString grund = anmeldenameVergeben(ProgNameEdit->text()); !grund.isEmpty())
-        return {grund, ProgNameEdit};
     return {};
 }
 

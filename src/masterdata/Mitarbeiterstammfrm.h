@@ -5,9 +5,10 @@
 class QLineEdit;
 
 // The employees, who are also the program's users. Before a record is stored
-// the seven mandatory fields must be filled, the password repeat must fit the
-// password and the login name must be free. Passwords are stored as hashes
-// and never shown: the password field shows a fixed mask for a stored one.
+// the seven mandatory fields must be filled and the password repeat must fit
+// the password; the database refuses a login name that is taken. Passwords
+// are stored as hashes and never shown: the password field shows a fixed
+// mask for a stored one.
 class TMitarbeiterStammForm : public TStammForm
 {
     Q_OBJECT
@@ -46,8 +47,8 @@ public:
     QString qry_mitarbeiterma_abtGetText(const QVariant &value);
 
 protected:
-    // The mandatory fields, the password repeat and the free login name; a
-    // newly typed password is put into the record as its hash.
+    // The mandatory fields and the password repeat; a newly typed password
+    // is put into the record as its hash.
     bool speichernErlaubt() override;
     // The logged-in employee stays.
     QString loeschenVerhindert() override;
@@ -61,8 +62,8 @@ private:
     // The user starts a new password: the mask goes, the employee is edited.
     void neuesKennwort();
     void bearbeiten();
-    // The refusal when another employee already logs in with name.
-    QString anmeldenameVergeben(const QString &name) const;
+    void zustandGeaendert(Dataset::State state);
+    void datenGeaendert(const QString &field);
     enum class Pruefung { Speichern, Verlassen };
     // Why the employee cannot be stored as the fields stand, and the field
     // to correct; no field when nothing stands against it.

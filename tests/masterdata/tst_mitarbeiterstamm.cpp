@@ -1,9 +1,11 @@
 #include "Datenmodulfrm.h"
 #include "Mitarbeiterstammfrm.h"
+#include "Pflegedatenbank.h"
 #include "dataset.h"
 #include "dbedit.h"
 #include "dbgrid.h"
 #include "dblookupcombo.h"
+#include "exception.h"
 #include "password.h"
 #include "recordingmessages.h"
 #include "testdatabases.h"
@@ -52,13 +54,17 @@ struct Fenster
                                      u"select %1 from tbl_mitarbeiter where ma_id = %2"_s.arg(spalte).arg(ma_id));
     }
     int anzahl() const { return TestDatabases::scalar(*db.care, u"select count(*) from tbl_mitarbeiter"_s).toInt(); }
-    QLineEdit *edit(const QString &name) const { return form->findChild<QLineEdit *>(name); }
+    // A field of this window, or of another one.
+    QLineEdit *edit(const QString &name, TMitarbeiterStammForm *in = nullptr) const
+    {
+        return (in ? in : form.get())->findChild<QLineEdit *>(name);
+    }
 
     void waehlen(qint64 ma_id) { form->MaCombo->setKeyValue(ma_id); }
     // Replaces a field's whole text, as a person selects it and types over it.
-    void tippen(const QString &name, const QString &text)
+    void tippen(const QString &name, const QString &text, TMitarbeiterStammForm *in = nullptr)
     {
-        QLineEdit *e = edit(name);
+        QLineEdit *e = edit(name, in);
         e->setFocus();
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
@@ -74,17 +80,34 @@ struct Fenster
         QTest::keyClicks(e, text);
     }
     void speichern() { QTest::mouseClick(form->MaSpeicherBtn, Qt::LeftButton); }
-    // A new employee with every mandatory field.
-    void neu(const QString &login, const QString &kennwort, const QString &hdz)
+    // A new employee with every mandatory field, in this window or another.
+    void neu(const QString &login, const QString &kennwort, const QString &hdz, TMitarbeiterStammForm *in = nullptr)
     {
-        QTest::mouseClick(form->MaNeuBtn, Qt::LeftButton);
-        tippen(u"AnredeEdit"_s, u"Herr"_s);
-        tippen(u"NameEdit"_s, u"Engel"_s);
-        tippen(u"VornameEdit"_s, u"Paul"_s);
-        tippen(u"ProgNameEdit"_s, login);
-        tippen(u"KennwortEdit"_s, kennwort);
-        tippen(u"WiederholungEdit"_s, kennwort);
-        tippen(u"HdzEdit"_s, hdz);
+        QTest::mouseClick((in ? in : form.get())->MaNeuBtn, Qt::LeftButton);
+        tippen(u"AnredeEdit"_s, u"Herr"_s, in);
+        tippen(u"NameEdit"_s, u"Engel"_s, in);
+        tippen(u"VornameEdit"_s, u"Paul"_s, in);
+        tippen(u"ProgNameEdit"_s, login, in);
+        tippen(u"KennwortEdit"_s, kennwort, in);
+        tippen(u"WiederholungEdit"_s, kennwort, in);
+        tippen(u"HdzEdit"_s, hdz, in);
+    }
+    // A second workstation on the same care database.
+    std::unique_ptr<DbConnection> zweiterArbeitsplatz() const
+    {
+        auto connection = std::make_unique<DbConnection>();
+        connection->open(db.carePath());
+        return connection;
+    }
+    // Employees with the login name, letter case ignored as a person reads it.
+    int mitAnmeldename(const QString &login) const
+    {
+        QSqlQuery q(db.care->database());
+        q.exec(u"select ma_prog_name from tbl_mitarbeiter"_s);
+        int n = 0;
+        while (q.next())
+            n += q.value(0).toString().compare(login, Qt::CaseInsensitive) == 0 ? 1 : 0;
+        return n;
     }
     int zeile(qint64 ma_id) const { return form->qry_mitarbeiter->findRow(u"ma_id"_s, ma_id); }
     void klickZeile(qint64 ma_id)
@@ -120,6 +143,11 @@ private slots:
     void listShowsDepartmentNameOrTheIdsDigits();
     void loggedInEmployeeCannotBeDeleted_data();
     void loggedInEmployeeCannotBeDeleted();
+    void loginNamesAreUniqueInTheDatabaseWhoeverWritesThem_data();
+    void loginNamesAreUniqueInTheDatabaseWhoeverWritesThem();
+    void sameLoginNameFromTwoWorkstations_secondIsRefused();
+    void loginNamesSharedAlreadyAreNamedAndNoNewOneIsTaken();
+    void refusedMoveKeepsBoxAndDetailsOnTheEmployee();
 };
 
 void tst_MitarbeiterStamm::refusedSaveNamesTheProblemAndMarksTheField_data()
@@ -476,6 +504,170 @@ void tst_MitarbeiterStamm::loggedInEmployeeCannotBeDeleted()
              geloescht ? QStringList()
                        : QStringList{u"Der angemeldete Mitarbeiter kann nicht gelöscht werden !\n\n"
                                      "Bitte als anderer Mitarbeiter anmelden und erneut versuchen ... "_s});
+}
+
+void tst_MitarbeiterStamm::loginNamesAreUniqueInTheDatabaseWhoeverWritesThem_data()
+{
+    QTest::addColumn<QString>("erster");
+    QTest::addColumn<QString>("zweiter");
+    QTest::addColumn<int>("aendern");
+    QTest::addColumn<bool>("abgelehnt");
+    // aendern: 0 when the second workstation adds an employee, otherwise the
+    // employee whose login name it changes (5 is the one the first added).
+    QTest::newRow("same name") << u"pengel"_s << u"pengel"_s << 0 << true;
+    QTest::newRow("other letter case") << u"pengel"_s << u"PEngel"_s << 0 << true;
+    QTest::newRow("umlaut in other letter case") << u"özgür"_s << u"ÖZGÜR"_s << 0 << true;
+    QTest::newRow("another's name by a change") << u"pengel"_s << u"PENGEL"_s << 3 << true;
+    QTest::newRow("own name in other letter case") << u"pengel"_s << u"PENGEL"_s << 5 << false;
+    QTest::newRow("other name") << u"pengel"_s << u"pengel2"_s << 0 << false;
+    QTest::newRow("both without login name") << QString(u""_s) << QString(u""_s) << 0 << false;
+}
+
+// Two workstations store employees through the program's own save, one
+// after the other; no window's check stands between them.
+void tst_MitarbeiterStamm::loginNamesAreUniqueInTheDatabaseWhoeverWritesThem()
+{
+    QFETCH(QString, erster);
+    QFETCH(QString, zweiter);
+    QFETCH(int, aendern);
+    QFETCH(bool, abgelehnt);
+    TestDatabases db;
+    TestDatabases::runFile(*db.care, QStringLiteral(VANDREL_FIXTURES "/mitarbeiter.sql"));
+    TestDatabases::followKeys(*db.care, {u"tbl_mitarbeiter"_s});
+    DbConnection b;
+    b.open(db.carePath());
+    auto speichern = [](DbConnection *connection, const QString &login, int ma_id) {
+        Dataset mitarbeiter(connection);
+        mitarbeiter.setSql(u"select * from tbl_mitarbeiter\norder by ma_id ;"_s);
+        mitarbeiter.open();
+        if (ma_id == 0) {
+            mitarbeiter.append();
+            mitarbeiter.setValue(u"ma_name"_s, u"Engel"_s);
+        } else {
+            QVERIFY(mitarbeiter.locate(u"ma_id"_s, ma_id));
+            mitarbeiter.edit();
+        }
+        mitarbeiter.setValue(u"ma_prog_name"_s, login);
+        mitarbeiter.post();
+    };
+    speichern(db.care.get(), erster, 0);
+    QCOMPARE(TestDatabases::scalar(*db.care, u"select max(ma_id) from tbl_mitarbeiter"_s).toInt(), 5);
+    QString refused;
+    try {
+        speichern(&b, zweiter, aendern);
+    } catch (const DatabaseAccessError &e) {
+        QFAIL(qPrintable(e.message()));
+    } catch (const DatabaseError &e) {
+        refused = e.message();
+    }
+    QCOMPARE(!refused.isEmpty(), abgelehnt);
+    const int gleich = TestDatabases::scalar(*db.care, u"select count(*) from tbl_mitarbeiter where ma_prog_name = '%1'"_s
+                                                           .arg(erster)).toInt();
+    if (abgelehnt)
+        QCOMPARE(gleich, 1);
+    if (aendern == 3)
+        QCOMPARE(TestDatabases::scalar(*db.care, u"select ma_prog_name from tbl_mitarbeiter where ma_id = 3"_s).toString(),
+                 abgelehnt ? u"jclaassen"_s : zweiter);
+}
+
+// Both workstations create an employee in the window; the second one's save
+// is refused by the database in the window's words.
+void tst_MitarbeiterStamm::sameLoginNameFromTwoWorkstations_secondIsRefused()
+{
+    Fenster t;
+    const std::unique_ptr<DbConnection> b = t.zweiterArbeitsplatz();
+    TMitarbeiterStammForm zweites(b.get(), [] { return 2; });
+    zweites.show();
+    t.neu(u"pengel"_s, u"Winter24"_s, u"PE"_s);
+    t.neu(u"PEngel"_s, u"Sommer25"_s, u"PE"_s, &zweites);
+    t.speichern();
+    QTest::mouseClick(zweites.MaSpeicherBtn, Qt::LeftButton);
+    QCOMPARE(t.messages.texts, QStringList{u"Der Anmeldename \"PEngel\" ist schon an einen anderen Mitarbeiter "
+                                           "vergeben !\n\nBitte einen anderen Anmeldenamen eingeben ... "_s});
+    QCOMPARE(t.mitAnmeldename(u"pengel"_s), 1);
+    QCOMPARE(t.anzahl(), 5);
+    // The second employee waits in the window for another name.
+    QCOMPARE(zweites.qry_mitarbeiter->state(), Dataset::State::Insert);
+    QCOMPARE(zweites.ProgNameEdit->selectedText(), u"PEngel"_s);
+    t.tippen(u"ProgNameEdit"_s, u"pengel2"_s, &zweites);
+    QTest::mouseClick(zweites.MaSpeicherBtn, Qt::LeftButton);
+    QCOMPARE(t.messages.texts.size(), 1);
+    QCOMPARE(t.anzahl(), 6);
+}
+
+// A database of an earlier version in which employees share login names.
+void tst_MitarbeiterStamm::loginNamesSharedAlreadyAreNamedAndNoNewOneIsTaken()
+{
+    TestDatabases db;
+    DbConnection &care = *db.care;
+    TestDatabases::runFile(care, QStringLiteral(VANDREL_FIXTURES "/mitarbeiter.sql"));
+    if (db.onServer())
+        TestDatabases::run(care, u"drop index idx_ma_prog_name"_s);
+    else
+        for (const QString &trigger : {u"trg_ma_prog_name_neu"_s, u"trg_ma_prog_name_aendern"_s})
+            TestDatabases::run(care, u"drop trigger "_s + trigger);
+    TestDatabases::run(care, u"insert into tbl_mitarbeiter (ma_id, ma_name, ma_vorname, ma_prog_name) values "
+                             "(5, 'Berg', 'Ina', 'ABERGER'), (6, 'Bertram', 'Uwe', 'Aberger'), (7, 'Dorn', 'Ole', 'ÖDORN')"_s);
+    TestDatabases::followKeys(care, {u"tbl_mitarbeiter"_s});
+
+    const QString gruppen = u"\"aberger\" (Berger Anna), \"ABERGER\" (Berg Ina), \"Aberger\" (Bertram Uwe)\n"
+                            "\"ödorn\" (Dorn Özlem), \"ÖDORN\" (Dorn Ole)"_s;
+    for (int mal = 0; mal < 2; ++mal) {
+        const QString hinweis = PflegedatenbankAktualisieren(care);
+        QVERIFY2(hinweis.contains(gruppen), qPrintable(hinweis));
+        QVERIFY2(hinweis.contains(u"Mitarbeiterstamm"_s), qPrintable(hinweis));
+    }
+
+    auto speichern = [&care](int ma_id, const QString &spalte, const QString &wert) {
+        Dataset mitarbeiter(&care);
+        mitarbeiter.setSql(u"select * from tbl_mitarbeiter\norder by ma_id ;"_s);
+        mitarbeiter.open();
+        if (ma_id == 0)
+            mitarbeiter.append();
+        else
+            mitarbeiter.locate(u"ma_id"_s, ma_id);
+        mitarbeiter.edit();
+        mitarbeiter.setValue(spalte, wert);
+        try {
+            mitarbeiter.post();
+        } catch (const DatabaseAccessError &e) {
+            return e.message();
+        } catch (const DatabaseError &) {
+            return u"doppelt"_s;
+        }
+        return QString();
+    };
+    // They go on working under their names; no one else takes one of them.
+    QCOMPARE(speichern(6, u"ma_telefon_1"_s, u"0521 1"_s), QString());
+    QCOMPARE(speichern(6, u"ma_prog_name"_s, u"Aberger"_s), QString());
+    QCOMPARE(speichern(0, u"ma_prog_name"_s, u"aBERGER"_s), u"doppelt"_s);
+    QCOMPARE(speichern(6, u"ma_prog_name"_s, u"JCLAASSEN"_s), u"doppelt"_s);
+    // Renamed, they stop being named.
+    QCOMPARE(speichern(5, u"ma_prog_name"_s, u"iberg"_s), QString());
+    QCOMPARE(speichern(6, u"ma_prog_name"_s, u"ubertram"_s), QString());
+    QCOMPARE(PflegedatenbankAktualisieren(care).contains(u"berger"_s, Qt::CaseInsensitive), false);
+    QCOMPARE(speichern(5, u"ma_prog_name"_s, u"ABERGER"_s), u"doppelt"_s);
+    QCOMPARE(speichern(7, u"ma_prog_name"_s, u"odorn"_s), QString());
+    QCOMPARE(PflegedatenbankAktualisieren(care), QString());
+    QCOMPARE(speichern(7, u"ma_prog_name"_s, u"ÖDORN"_s), u"doppelt"_s);
+    QCOMPARE(speichern(0, u"ma_prog_name"_s, u"Odorn"_s), u"doppelt"_s);
+}
+
+// The user empties a mandatory field and steps to the next employee with
+// the arrow key on the closed selection box.
+void tst_MitarbeiterStamm::refusedMoveKeepsBoxAndDetailsOnTheEmployee()
+{
+    Fenster t;
+    t.waehlen(2);
+    t.tippen(u"VornameEdit"_s, QString());
+    QTest::keyClick(t.form->MaCombo, Qt::Key_Down);
+    QCOMPARE(t.messages.texts, QStringList{Pflichtmeldung});
+    QCOMPARE(t.form->MaCombo->keyValue().toLongLong(), 2);
+    QCOMPARE(t.form->qry_mitarbeiter->asInteger(u"ma_id"_s), 2);
+    QCOMPARE(t.form->MaCombo->currentText(), t.form->qry_mitarbeiter->asText(u"ma_name"_s));
+    QCOMPARE(t.form->NameEdit->text(), u"Berger"_s);
+    QCOMPARE(t.form->qry_mitarbeiter->state(), Dataset::State::Edit);
+    QCOMPARE(t.wert(u"ma_vorname"_s, 2).toString(), u"Anna"_s);
 }
 
 QTEST_MAIN(tst_MitarbeiterStamm)

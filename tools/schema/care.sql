@@ -195,8 +195,9 @@ CREATE TABLE tbl_standard_massnahmen (
 
 -- Access paths of the windows: a client's list of one activity group by position;
 -- the unique keys serve the standard assignments by problem. The login name
--- compares without regard to letter case and has no index, since other tools
--- would order it by another rule than the program.
+-- compares without regard to letter case and has no index here, since other
+-- tools would order it by another rule than the program; the program keeps it
+-- unique when it creates or opens a care database (AnmeldenamenEindeutig).
 CREATE INDEX idx_klientprob_liste ON tbl_klienten_probleme (klientprob_klient_id, klientprob_aktivitaeten_gruppe, klientprob_problem_pos);
 CREATE INDEX idx_klientres_liste ON tbl_klienten_ressourcen (klientres_klient_id, klientres_aktivitaeten_gruppe, klientres_ressource_pos);
 CREATE INDEX idx_klientziele_liste ON tbl_klienten_ziele (klientziele_klient_id, klientziele_aktivitaeten_gruppe, klientziele_ziel_pos);
