@@ -86,10 +86,8 @@ TAbteilungenForm::~TAbteilungenForm()
 QString TAbteilungenForm::loeschenVerhindert()
 {
     const qint64 abteilung = qry_abteilungen->asInteger(u"abt_id"_s);
-    const qint64 klienten =
-        Loeschpruefung::anzahl(db(), u"select count(*) as anzahl from tbl_klienten_stamm where klient_abt = :id"_s, abteilung);
-    const qint64 mitarbeiter =
-        Loeschpruefung::anzahl(db(), u"select count(*) as anzahl from tbl_mitarbeiter where ma_abt = :id"_s, abteilung);
+    const qint64 klienten = Loeschpruefung::anzahl(db(), u"tbl_klienten_stamm"_s, u"klient_abt"_s, abteilung);
+    const qint64 mitarbeiter = Loeschpruefung::anzahl(db(), u"tbl_mitarbeiter"_s, u"ma_abt"_s, abteilung);
     if (klienten == 0 && mitarbeiter == 0)
         return {};
     return u"Die Abteilung kann nicht gelöscht werden, weil ihr noch %1 angehören!\n\n"

@@ -126,9 +126,8 @@ void TAerzteStammForm::gespeichert()
 
 QString TAerzteStammForm::loeschenVerhindert()
 {
-    const qint64 klienten = Loeschpruefung::anzahl(
-        db(), u"select count(*) as anzahl from tbl_klienten_stamm where klient_hausarzt = :id"_s,
-        qry_aerzte->asInteger(u"arzt_stamm_id"_s));
+    const qint64 klienten = Loeschpruefung::anzahl(db(), u"tbl_klienten_stamm"_s, u"klient_hausarzt"_s,
+                                                   qry_aerzte->asInteger(u"arzt_stamm_id"_s));
     if (klienten == 0)
         return {};
     return u"Der Arzt kann nicht gelöscht werden, weil er noch bei %1 Klienten als Hausarzt eingetragen ist!\n\n"

@@ -174,16 +174,14 @@ QString TKlientenStammForm::qry_klientenklient_hausarztGetText(const QVariant &v
 QString TKlientenStammForm::loeschenVerhindert()
 {
     const qint64 klient = qry_klienten->asInteger(u"klient_id"_s);
-    auto anzahl = [&](const QString &sql) { return Loeschpruefung::anzahl(db(), sql, klient); };
-    const qint64 probleme =
-        anzahl(u"select count(*) as anzahl from tbl_klienten_probleme where klientprob_klient_id = :id"_s);
-    const qint64 ressourcen =
-        anzahl(u"select count(*) as anzahl from tbl_klienten_ressourcen where klientres_klient_id = :id"_s);
-    const qint64 ziele = anzahl(u"select count(*) as anzahl from tbl_klienten_ziele where klientziele_klient_id = :id"_s);
-    const qint64 massnahmen =
-        anzahl(u"select count(*) as anzahl from tbl_klienten_massnahmen where klientmas_klient_id = :id"_s);
-    const qint64 evaluationen =
-        anzahl(u"select count(*) as anzahl from tbl_klienten_evaluationen where klienteval_klient_id = :id"_s);
+    auto anzahl = [&](const QString &table, const QString &column) {
+        return Loeschpruefung::anzahl(db(), table, column, klient);
+    };
+    const qint64 probleme = anzahl(u"tbl_klienten_probleme"_s, u"klientprob_klient_id"_s);
+    const qint64 ressourcen = anzahl(u"tbl_klienten_ressourcen"_s, u"klientres_klient_id"_s);
+    const qint64 ziele = anzahl(u"tbl_klienten_ziele"_s, u"klientziele_klient_id"_s);
+    const qint64 massnahmen = anzahl(u"tbl_klienten_massnahmen"_s, u"klientmas_klient_id"_s);
+    const qint64 evaluationen = anzahl(u"tbl_klienten_evaluationen"_s, u"klienteval_klient_id"_s);
     if (probleme + ressourcen + ziele + massnahmen + evaluationen == 0)
         return {};
     return u"Der Klient kann nicht gelöscht werden, weil seine Pflegeplanung noch %1 enthält!\n\n"

@@ -1,17 +1,27 @@
 #include "Loeschpruefung.h"
 
 #include "dataset.h"
+#include "dialect.h"
+#include "exception.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
 
 namespace Loeschpruefung {
 
-qint64 anzahl(DbConnection *DB, const QString &sql, qint64 id)
+qint64 anzahl(DbConnection *DB, const QString &table, const QString &column, qint64 id)
 {
+    if (!DB->inTransaction())
+        throw Exception(u"Was auf den Datensatz verweist, wird nur beim Löschen selbst gezählt."_s);
+    if (const QString sperre = Dialect::tableLock(DB->engine(), table); !sperre.isEmpty()) {
+        QSqlQuery query(DB->database());
+        if (!query.exec(sperre))
+            DB->raiseWriteError(query.lastError());
+    }
     Dataset zaehlung(DB);
-    zaehlung.setSql(sql);
+    zaehlung.setSql(u"select count(*) as anzahl from %1 where %2 = :id"_s.arg(table, column));
     zaehlung.setParam(u"id"_s, id);
     zaehlung.open();
     return zaehlung.asInteger(u"anzahl"_s);

@@ -10,8 +10,11 @@ class DbConnection;
 // saying so in a sentence.
 namespace Loeschpruefung {
 
-// The count a statement "select count(*) as anzahl ... = :id" gives for id.
-qint64 anzahl(DbConnection *DB, const QString &sql, qint64 id);
+// How many rows of table hold id in column. Runs inside the caller's write
+// transaction and keeps other workstations from writing to table until it
+// ends, so that the count still holds when the record is deleted; raises
+// Exception outside one.
+qint64 anzahl(DbConnection *DB, const QString &table, const QString &column, qint64 id);
 
 struct Posten
 {

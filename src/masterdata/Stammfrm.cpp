@@ -7,8 +7,11 @@
 #include "dbgrid.h"
 #include "dblookupcombo.h"
 #include "dbmemo.h"
+#include "exception.h"
+#include "guarded.h"
 #include "listenexport.h"
 #include "messages.h"
+#include "transaction.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -113,16 +116,22 @@ TStammForm::TStammForm(DbConnection *DB, std::function<qint32()> benutzerId, Sta
     layout->addWidget(Statuszeile);
     resize(900, 720);
 
-    connect(src, &DataSource::stateChanged, this, &TStammForm::src_StateChange);
-    connect(src, &DataSource::dataChanged, this, &TStammForm::src_DataChange);
-    connect(NeuBtn, &QPushButton::clicked, this, &TStammForm::NeuBtnClick);
-    connect(SpeicherBtn, &QPushButton::clicked, this, &TStammForm::SpeicherBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &TStammForm::CancelBtnClick);
-    connect(CloseBtn, &QPushButton::clicked, this, &TStammForm::CloseBtnClick);
-    connect(ListenExcelExportBtn, &QPushButton::clicked, this, &TStammForm::ListenExcelExportBtnClick);
-    connect(ListeDruckenBtn, &QPushButton::clicked, this, &TStammForm::ListeDruckenBtnClick);
+    // Who saved and when is written with every save but is no change of the
+    // record: two workstations that change different fields both keep theirs.
+    const QString p = m_art.praefix;
+    haupt->setStampFields({p + u"_erfasst_von"_s, p + u"_erfasst_am"_s, p + u"_geaendert_von"_s,
+                           p + u"_geaendert_am"_s});
+
+    connect(src, &DataSource::stateChanged, this, guarded(this, &TStammForm::src_StateChange));
+    connect(src, &DataSource::dataChanged, this, guarded(this, &TStammForm::src_DataChange));
+    connect(NeuBtn, &QPushButton::clicked, this, guarded(this, &TStammForm::NeuBtnClick));
+    connect(SpeicherBtn, &QPushButton::clicked, this, guarded(this, &TStammForm::SpeicherBtnClick));
+    connect(CancelBtn, &QPushButton::clicked, this, guarded(this, &TStammForm::CancelBtnClick));
+    connect(CloseBtn, &QPushButton::clicked, this, guarded(this, &TStammForm::CloseBtnClick));
+    connect(ListenExcelExportBtn, &QPushButton::clicked, this, guarded(this, &TStammForm::ListenExcelExportBtnClick));
+    connect(ListeDruckenBtn, &QPushButton::clicked, this, guarded(this, &TStammForm::ListeDruckenBtnClick));
     if (m_art.titelSortierung)
-        connect(DBGrid1, &DbGrid::titleClicked, this, &TStammForm::DBGrid1TitleClick);
+        connect(DBGrid1, &DbGrid::titleClicked, this, guarded(this, &TStammForm::DBGrid1TitleClick));
 }
 
 TStammForm::~TStammForm() = default;
@@ -214,8 +223,13 @@ void TStammForm::src_StateChange(Dataset::State state)
 
 void TStammForm::src_DataChange()
 {
-    if (PageControl1->currentWidget() == ListeSheet && haupt->state() == Dataset::State::Browse
-        && haupt->currentRow() >= 0)
+    if (haupt->state() != Dataset::State::Browse || haupt->currentRow() < 0)
+        return;
+    // A record deleted meanwhile has left the list: the box shows the record
+    // the details show instead of nothing.
+    const bool verschwunden =
+        !Combo->keyValue().isNull() && haupt->findRow(m_art.schluessel, Combo->keyValue()) < 0;
+    if (PageControl1->currentWidget() == ListeSheet || verschwunden)
         Combo->setKeyValue(haupt->asInteger(m_art.schluessel));
 }
 
@@ -239,12 +253,27 @@ void TStammForm::SpeicherBtnClick()
         audit(u"_geaendert_von"_s, u"_geaendert_am"_s);
     else if (haupt->state() == Dataset::State::Insert)
         audit(u"_erfasst_von"_s, u"_erfasst_am"_s);
-    haupt->post();
-    const qint64 schluessel = haupt->asInteger(m_art.schluessel);
+    try {
+        haupt->post();
+    } catch (const RowChangedError &e) {
+        // Nothing was stored; the window shows the record as it is stored
+        // now, or the next one when it was deleted.
+        neuLesen(haupt->currentRow() >= 0 ? haupt->value(m_art.schluessel) : QVariant());
+        Messages::error(this, e.message());
+        return;
+    }
+    neuLesen(haupt->asInteger(m_art.schluessel));
+    gespeichert();
+}
+
+void TStammForm::neuLesen(const QVariant &schluessel)
+{
     haupt->close();
     haupt->open();
-    Combo->setKeyValue(schluessel);
-    gespeichert();
+    if (!schluessel.isNull() && haupt->findRow(m_art.schluessel, schluessel) >= 0)
+        Combo->setKeyValue(schluessel);
+    else
+        Combo->setKeyValue(haupt->isEmpty() ? QVariant() : haupt->value(m_art.schluessel));
 }
 
 void TStammForm::CancelBtnClick()
@@ -296,12 +325,18 @@ QString TStammForm::BemerkungGetText(const QVariant &value)
 
 void TStammForm::Loeschen()
 {
+    // What refers to the record is counted in the transaction that deletes
+    // it: no other workstation can add a reference in between.
+    Transaction transaktion(*m_DB);
     // A record that others still refer to stays, and the user hears why.
     if (const QString grund = loeschenVerhindert(); !grund.isEmpty()) {
+        // Other workstations need not wait while the message is read.
+        transaktion.rollback();
         Messages::error(this, grund);
         return;
     }
     haupt->remove();
+    transaktion.commit();
 }
 
 void TStammForm::keyPressEvent(QKeyEvent *event)

@@ -78,7 +78,9 @@ public:
     // Pattern steps, also reached from the window's buttons and notifications.
     void NeuBtnClick();
     // Runs the window's test, stamps the audit columns, stores the record,
-    // reads the list anew and selects the stored record again.
+    // reads the list anew and selects the stored record again. A record that
+    // another workstation changed or deleted meanwhile is not stored: the
+    // user is told, and the window shows it as stored.
     void SpeicherBtnClick();
     void CancelBtnClick();
     void CloseBtnClick();
@@ -122,7 +124,8 @@ protected:
     virtual bool speichernErlaubt() { return true; }
     // Runs after a record was stored and the list read anew.
     virtual void gespeichert() {}
-    // Why the current record must not be deleted, or an empty text.
+    // Why the current record must not be deleted, or an empty text. Runs in
+    // the write transaction that deletes the record.
     virtual QString loeschenVerhindert() { return {}; }
     // The window's printed list.
     virtual TListeDruckForm *listeDruckForm() const = 0;
@@ -134,6 +137,8 @@ private:
     // Ctrl+Del in the list, after the list asked "Datensatz löschen?".
     void Loeschen();
     void audit(const QString &wer, const QString &wann);
+    // Reads the list anew and shows the record with key, or the first.
+    void neuLesen(const QVariant &schluessel);
 
     DbConnection *m_DB;
     std::function<qint32()> m_benutzerId;

@@ -1,8 +1,13 @@
 #include "Datenmodulfrm.h"
+#include "Abteilungenfrm.h"
+#include "Aerztestammfrm.h"
+#include "Klientenstammfrm.h"
 #include "Listedruckfrm.h"
 #include "Stammfrm.h"
 #include "dataset.h"
 #include "datasetmodel.h"
+#include "dialect.h"
+#include "exception.h"
 #include "dbedit.h"
 #include "dbgrid.h"
 #include "dblookupcombo.h"
@@ -89,6 +94,67 @@ struct Offen
         const QRect r = grid->visualRect(grid->model()->index(row, 0));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     }
+    // A second workstation on the same care database.
+    std::unique_ptr<DbConnection> zweiterArbeitsplatz() const
+    {
+        auto connection = std::make_unique<DbConnection>();
+        connection->open(db.carePath());
+        return connection;
+    }
+    // The same window on the second workstation, on the record with key.
+    std::unique_ptr<TStammForm> zweitesFenster(DbConnection *connection, qint64 key) const
+    {
+        std::unique_ptr<TStammForm> other(art.erzeugen(connection, [] { return 2; }));
+        other->show();
+        other->Combo->setKeyValue(key);
+        return other;
+    }
+    // The box, the list and the details show one and the same record.
+    bool einig() const
+    {
+        const QVariant key = form->haupt->value(art.schluessel);
+        return form->Combo->keyValue().toLongLong() == key.toLongLong()
+            && textEdit()->text() == form->haupt->displayText(art.textFeld)
+            && wert(art.textFeld, key.toLongLong()).toString() == textEdit()->text();
+    }
+};
+
+// Types into a window's edit or memo, after what it holds.
+void tippenIn(QWidget *control, const QString &text)
+{
+    control->setFocus();
+    // Ctrl+End reaches the end of a memo, End the end of an edit's line.
+    QTest::keyClick(control, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(control, Qt::Key_End);
+    QTest::keyClicks(control, text);
+}
+
+const QString anderswoGeaendert = u"Der Datensatz wurde inzwischen von einem anderen Benutzer geändert; die Änderung "
+                                  "wurde nicht gespeichert.\n\nAngezeigt wird jetzt der gespeicherte Stand. Bitte die "
+                                  "Änderung bei Bedarf erneut eingeben ..."_s;
+const QString anderswoGeloescht =
+    u"Der Datensatz wurde inzwischen von einem anderen Benutzer gelöscht und kann nicht gespeichert werden."_s;
+
+// The window of a row, whose check before deleting runs between at its end:
+// what another workstation does there happens between count and delete.
+template<typename Form>
+class MitZwischenschritt : public Form
+{
+public:
+    MitZwischenschritt(DbConnection *DB, std::function<void()> zwischen)
+        : Form(DB, [] { return 1; }), m_zwischen(std::move(zwischen))
+    {}
+
+protected:
+    QString loeschenVerhindert() override
+    {
+        const QString grund = Form::loeschenVerhindert();
+        m_zwischen();
+        return grund;
+    }
+
+private:
+    std::function<void()> m_zwischen;
 };
 
 void fensterDaten()
@@ -96,6 +162,16 @@ void fensterDaten()
     QTest::addColumn<int>("fenster");
     for (int i = 0; i < stammFenster().size(); ++i)
         QTest::newRow(qPrintable(stammFenster()[i].name)) << i;
+}
+
+// The windows whose records others refer to, each with its check between.
+TStammForm *mitZwischenschritt(const QString &name, DbConnection *DB, std::function<void()> zwischen)
+{
+    if (name == u"Abteilungen")
+        return new MitZwischenschritt<TAbteilungenForm>(DB, std::move(zwischen));
+    if (name == u"Ärzte")
+        return new MitZwischenschritt<TAerzteStammForm>(DB, std::move(zwischen));
+    return new MitZwischenschritt<TKlientenStammForm>(DB, std::move(zwischen));
 }
 
 } // namespace
@@ -126,6 +202,16 @@ private slots:
     void deletingAsksAndRefusesARecordOthersReferTo();
     void printButtonOpensTheListReport_data() { fensterDaten(); }
     void printButtonOpensTheListReport();
+    void saveOfAFieldAnotherWorkstationChangedIsRefused_data() { fensterDaten(); }
+    void saveOfAFieldAnotherWorkstationChangedIsRefused();
+    void editsOfDifferentFieldsFromTwoWorkstationsBothSurvive_data() { fensterDaten(); }
+    void editsOfDifferentFieldsFromTwoWorkstationsBothSurvive();
+    void saveOfARecordDeletedElsewhereShowsTheNextOne_data() { fensterDaten(); }
+    void saveOfARecordDeletedElsewhereShowsTheNextOne();
+    void noReferenceSlipsInBetweenCheckAndDelete_data();
+    void noReferenceSlipsInBetweenCheckAndDelete();
+    void refusedMoveLeavesBoxAndDetailsOnTheEditedRecord_data();
+    void refusedMoveLeavesBoxAndDetailsOnTheEditedRecord();
 };
 
 void tst_Stammdaten::buttonsFollowTheRecordState()
@@ -365,6 +451,171 @@ void tst_Stammdaten::printButtonOpensTheListReport()
     QVERIFY(vorschau);
     QCOMPARE(vorschau->windowTitle(), t.art.vorschauTitel);
     QCOMPARE(vorschau->document().pageCount(), 1);
+}
+
+// Both workstations show the same record; the other one changes the same
+// field and saves first.
+void tst_Stammdaten::saveOfAFieldAnotherWorkstationChangedIsRefused()
+{
+    QFETCH(int, fenster);
+    Offen t(stammFenster()[fenster]);
+    const qint64 key = t.form->Combo->keyValue().toLongLong();
+    const QString vorher = t.wert(t.art.textFeld, key).toString();
+    const std::unique_ptr<DbConnection> b = t.zweiterArbeitsplatz();
+    const std::unique_ptr<TStammForm> other = t.zweitesFenster(b.get(), key);
+    tippenIn(other->findChild<DbEdit *>(t.art.textEdit), u" B"_s);
+    t.art.pflichtfelder(other.get());
+    QTest::mouseClick(other->SpeicherBtn, Qt::LeftButton);
+    QCOMPARE(t.wert(t.art.textFeld, key).toString(), vorher + u" B"_s);
+
+    t.tippen(u" A"_s);
+    t.art.pflichtfelder(t.form);
+    QTest::mouseClick(t.form->SpeicherBtn, Qt::LeftButton);
+    QCOMPARE(t.messages.texts, QStringList{anderswoGeaendert});
+    QCOMPARE(t.wert(t.art.textFeld, key).toString(), vorher + u" B"_s);
+    QCOMPARE(t.wert(t.art.praefix + u"_geaendert_von"_s, key).toInt(), 2);
+    // The edit is dropped: the window shows the record as stored.
+    QCOMPARE(t.form->haupt->state(), Dataset::State::Browse);
+    QCOMPARE(t.knoepfe(), (QVector<bool>{true, false, false}));
+    QCOMPARE(t.form->Combo->keyValue().toLongLong(), key);
+    QCOMPARE(t.textEdit()->text(), vorher + u" B"_s);
+    QVERIFY(t.einig());
+}
+
+// Stamps of who saved last are no change the other would overwrite.
+void tst_Stammdaten::editsOfDifferentFieldsFromTwoWorkstationsBothSurvive()
+{
+    QFETCH(int, fenster);
+    Offen t(stammFenster()[fenster]);
+    const qint64 key = t.form->Combo->keyValue().toLongLong();
+    const QString vorher = t.wert(t.art.textFeld, key).toString();
+    const std::unique_ptr<DbConnection> b = t.zweiterArbeitsplatz();
+    const std::unique_ptr<TStammForm> other = t.zweitesFenster(b.get(), key);
+    t.tippen(u" A"_s);
+    tippenIn(other->findChild<QWidget *>(u"BemerkungMemo"_s), u"vom zweiten Arbeitsplatz"_s);
+    t.art.pflichtfelder(other.get());
+    QTest::mouseClick(other->SpeicherBtn, Qt::LeftButton);
+    t.art.pflichtfelder(t.form);
+    QTest::mouseClick(t.form->SpeicherBtn, Qt::LeftButton);
+    QCOMPARE(t.messages.texts, QStringList());
+    QCOMPARE(t.wert(t.art.textFeld, key).toString(), vorher + u" A"_s);
+    QVERIFY(t.wert(t.art.bemerkung, key).toString().endsWith(u"vom zweiten Arbeitsplatz"_s));
+    QCOMPARE(t.wert(t.art.praefix + u"_geaendert_von"_s, key).toInt(), 1);
+    // After the save the window shows both changes.
+    QVERIFY(t.form->haupt->asText(t.art.bemerkung).endsWith(u"vom zweiten Arbeitsplatz"_s));
+}
+
+void tst_Stammdaten::saveOfARecordDeletedElsewhereShowsTheNextOne()
+{
+    QFETCH(int, fenster);
+    Offen t(stammFenster()[fenster]);
+    const qint64 key = t.form->Combo->keyValue().toLongLong();
+    const std::unique_ptr<DbConnection> b = t.zweiterArbeitsplatz();
+    TestDatabases::run(*b, u"delete from %1 where %2 = %3"_s.arg(t.art.tabelle, t.art.schluessel).arg(key));
+    t.tippen(u" A"_s);
+    t.art.pflichtfelder(t.form);
+    QTest::mouseClick(t.form->SpeicherBtn, Qt::LeftButton);
+    QCOMPARE(t.messages.texts, QStringList{anderswoGeloescht});
+    QCOMPARE(t.wert(u"count(*)"_s, key).toInt(), 0);
+    QCOMPARE(t.form->haupt->recordCount(), 2);
+    QCOMPARE(t.form->haupt->state(), Dataset::State::Browse);
+    QVERIFY(t.form->Combo->keyValue().toLongLong() != key);
+    QVERIFY(t.einig());
+}
+
+void tst_Stammdaten::noReferenceSlipsInBetweenCheckAndDelete_data()
+{
+    QTest::addColumn<int>("fenster");
+    // Employees are kept by who is logged in, not by what refers to them.
+    for (int i = 0; i < stammFenster().size(); ++i)
+        if (stammFenster()[i].name != u"Mitarbeiter")
+            QTest::newRow(qPrintable(stammFenster()[i].name)) << i;
+}
+
+// The other workstation adds a row that refers to the record after this
+// one counted the references and before it deletes the record.
+void tst_Stammdaten::noReferenceSlipsInBetweenCheckAndDelete()
+{
+    QFETCH(int, fenster);
+    const StammFenster &art = stammFenster()[fenster];
+    Offen t(art);
+    delete t.form.data();
+    const std::unique_ptr<DbConnection> b = t.zweiterArbeitsplatz();
+    // The other workstation waits only a moment for what this one holds.
+    QSqlQuery(b->database()).exec(b->engine() == Dialect::Engine::SQLite ? u"PRAGMA busy_timeout = 200"_s
+                                                                          : u"SET lock_timeout = 200"_s);
+    bool dazwischen = false;
+    t.form = mitZwischenschritt(art.name, t.db.care.get(), [&] {
+        try {
+            TestDatabases::run(*b, art.referenzSql);
+            dazwischen = true;
+        } catch (const Exception &) {
+            // Kept waiting until the delete is over.
+        }
+    });
+    t.form->show();
+    t.form->PageControl1->setCurrentWidget(t.form->ListeSheet);
+    t.form->Combo->setKeyValue(1);
+    t.form->DBGrid1->setFocus();
+    QTest::keyClick(t.form->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(t.messages.questions, QStringList{u"Datensatz löschen?"_s});
+    QVERIFY2(!dazwischen, "the reference was stored between the count and the delete");
+    QCOMPARE(t.wert(u"count(*)"_s, 1).toInt(), 0);
+    QCOMPARE(t.form->haupt->recordCount(), 2);
+    QCOMPARE(t.messages.texts, QStringList());
+}
+
+void tst_Stammdaten::refusedMoveLeavesBoxAndDetailsOnTheEditedRecord_data()
+{
+    QTest::addColumn<int>("fenster");
+    QTest::addColumn<QString>("wie");
+    QTest::addColumn<QString>("meldung");
+    for (int i = 0; i < stammFenster().size(); ++i) {
+        const StammFenster &art = stammFenster()[i];
+        QTest::addRow("%s, deleted elsewhere", qPrintable(art.name)) << i << u"gelöscht"_s << anderswoGeloescht;
+        QTest::addRow("%s, changed elsewhere", qPrintable(art.name)) << i << u"geändert"_s << anderswoGeaendert;
+        if (art.name != u"Abteilungen")
+            QTest::addRow("%s, unreadable date", qPrintable(art.name))
+                << i << u"Datum"_s << u"kein gültiges Datum"_s;
+    }
+}
+
+// The user edits a record and steps to the next one with the arrow key on
+// the closed selection box; leaving the record is refused.
+void tst_Stammdaten::refusedMoveLeavesBoxAndDetailsOnTheEditedRecord()
+{
+    QFETCH(int, fenster);
+    QFETCH(QString, wie);
+    QFETCH(QString, meldung);
+    Offen t(stammFenster()[fenster]);
+    const qint64 key = t.form->Combo->keyValue().toLongLong();
+    const std::unique_ptr<DbConnection> b = t.zweiterArbeitsplatz();
+    if (wie == u"Datum") {
+        tippenIn(t.form->findChild<DbEdit *>(u"GeburtstagEdit"_s), u"31.02.2020"_s);
+    } else {
+        t.tippen(u" A"_s);
+        if (wie == u"gelöscht")
+            TestDatabases::run(*b, u"delete from %1 where %2 = %3"_s.arg(t.art.tabelle, t.art.schluessel).arg(key));
+        else
+            TestDatabases::run(*b, u"update %1 set %2 = 'anderswo' where %3 = %4"_s
+                                       .arg(t.art.tabelle, t.art.textFeld, t.art.schluessel).arg(key));
+    }
+    // The key goes to the closed box while the edit keeps the focus.
+    QTest::keyClick(t.form->Combo, Qt::Key_Down);
+    QCOMPARE(t.messages.texts.size(), 1);
+    QVERIFY2(t.messages.texts[0].contains(meldung), qPrintable(t.messages.texts[0]));
+    if (wie == u"Datum") {
+        // The typed text stays for the user to correct.
+        QCOMPARE(t.form->haupt->state(), Dataset::State::Edit);
+        QCOMPARE(t.form->Combo->keyValue().toLongLong(), key);
+        QCOMPARE(t.form->haupt->asInteger(t.art.schluessel), key);
+        QCOMPARE(t.form->findChild<DbEdit *>(u"GeburtstagEdit"_s)->text(), u"31.02.2020"_s);
+        return;
+    }
+    QCOMPARE(t.form->haupt->state(), Dataset::State::Browse);
+    if (wie == u"geändert")
+        QCOMPARE(t.form->Combo->keyValue().toLongLong(), key);
+    QVERIFY(t.einig());
 }
 
 QTEST_MAIN(tst_Stammdaten)
