@@ -394,7 +394,14 @@ void DbConnection::openServer(const QString &location, OpenMode mode)
 
 void DbConnection::removeConnection()
 {
+    stopWatching();
     QSqlDatabase::removeDatabase(m_connectionName);
+    m_transactionOpen = false;
+    m_absolutePath.clear();
+    m_file = m_log = m_logIndex = FileIdentity();
+    m_fileReplaced = false;
+    m_replacedFileSettled = false;
+    m_connectionLost = false;
 }
 
 void DbConnection::close()
@@ -412,17 +419,11 @@ void DbConnection::close()
         db.close();
     }
     removeConnection();
-    m_transactionOpen = false;
     m_fileName.clear();
     m_onNetworkShare = false;
     m_schemaRead = false;
     m_columnTypes.clear();
     m_primaryKeys.clear();
-    m_absolutePath.clear();
-    m_file = m_log = m_logIndex = FileIdentity();
-    m_fileReplaced = false;
-    m_replacedFileSettled = false;
-    m_connectionLost = false;
 }
 
 bool DbConnection::isOpen() const
