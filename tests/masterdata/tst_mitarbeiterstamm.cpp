@@ -661,6 +661,7 @@ void tst_MitarbeiterStamm::refusedMoveKeepsBoxAndDetailsOnTheEmployee()
     t.waehlen(2);
     t.tippen(u"VornameEdit"_s, QString());
     QTest::keyClick(t.form->MaCombo, Qt::Key_Down);
+    QCoreApplication::processEvents();
     QCOMPARE(t.messages.texts, QStringList{Pflichtmeldung});
     QCOMPARE(t.form->MaCombo->keyValue().toLongLong(), 2);
     QCOMPARE(t.form->qry_mitarbeiter->asInteger(u"ma_id"_s), 2);

@@ -600,8 +600,10 @@ void tst_Stammdaten::refusedMoveLeavesBoxAndDetailsOnTheEditedRecord()
             TestDatabases::run(*b, u"update %1 set %2 = 'anderswo' where %3 = %4"_s
                                        .arg(t.art.tabelle, t.art.textFeld, t.art.schluessel).arg(key));
     }
-    // The key goes to the closed box while the edit keeps the focus.
+    // The key goes to the closed box while the edit keeps the focus; the
+    // refusal is told once, also when the event loop is back.
     QTest::keyClick(t.form->Combo, Qt::Key_Down);
+    QCoreApplication::processEvents();
     QCOMPARE(t.messages.texts.size(), 1);
     QVERIFY2(t.messages.texts[0].contains(meldung), qPrintable(t.messages.texts[0]));
     if (wie == u"Datum") {
