@@ -1,8 +1,10 @@
 #include "datasetmodel.h"
 
+#include "controlfailure.h"
 #include "dataset.h"
 
 #include <QFont>
+#include <QWidget>
 
 DatasetModel::DatasetModel(Dataset *dataset, QObject *parent)
     : QAbstractTableModel(parent), m_dataset(dataset)
@@ -54,12 +56,19 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
     case Qt::AccessibleTextRole:
-        return m_dataset->displayTextAt(index.row(), index.column());
+        return shownText(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(m_dataset->fieldAt(index.column()).alignment);
     default:
         return {};
     }
+}
+
+QString DatasetModel::shownText(int row, int position) const
+{
+    return ControlFailure::hookText(qobject_cast<QWidget *>(QObject::parent()), m_dataset,
+                                    [&] { return m_dataset->displayTextAt(row, position); },
+                                    [&] { return Dataset::formatValue(m_dataset->valueAt(row, position)); });
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const

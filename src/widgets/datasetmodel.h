@@ -7,7 +7,9 @@
 #include "dataset.h"
 
 // Shows a dataset's fields as columns, in the dataset's field order, with
-// their titles and the texts of their get-text hooks. Read-only.
+// their titles and the texts of their get-text hooks. Read-only. A hook that
+// fails shows the stored value; the failure is told over the view that owns
+// the model (ControlFailure::hookText).
 class DatasetModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
     void setTitleBold(const QString &field, bool bold);
 
 private:
+    QString shownText(int row, int position) const;
+
     QPointer<Dataset> m_dataset;
     QSet<QString> m_boldTitles;
     bool m_fieldsPending = false;

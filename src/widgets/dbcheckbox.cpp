@@ -7,14 +7,8 @@ DbCheckBox::DbCheckBox(const QString &text, QWidget *parent)
     : QCheckBox(text, parent), m_link(new FieldLink(this, [this] { showField(); }, [this] { writeField(); }))
 {
     connect(this, &QCheckBox::clicked, this, [this] {
-        if (!m_link->isBound())
-            return;
-        if (!m_link->beginEdit()) {
-            showField();
-            return;
-        }
-        m_link->setPending(true);
-        m_link->writeNow(this);
+        if (m_link->isBound())
+            m_link->takeUserChange();
     });
 }
 

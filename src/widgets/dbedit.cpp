@@ -1,5 +1,6 @@
 #include "dbedit.h"
 
+#include "controlfailure.h"
 #include "dataset.h"
 #include "fieldlink.h"
 #include "typedtext.h"
@@ -10,13 +11,16 @@ DbEdit::DbEdit(QWidget *parent)
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (!m_link->isBound())
             return;
-        if (!m_link->beginEdit()) {
+        // What was typed stays in the field until it is left: only then is
+        // the text read (a date, a number) and written into the row.
+        const bool editing = ControlFailure::runUserChange(this, [this] {
+            if (m_link->beginEdit())
+                m_link->setPending(true);
+        });
+        if (!editing || !m_link->isPending())
             showField();
-            return;
-        }
-        m_link->setPending(true);
     });
-    connect(this, &QLineEdit::editingFinished, this, [this] { m_link->writeNow(this); });
+    connect(this, &QLineEdit::editingFinished, this, [this] { m_link->writeNow(); });
 }
 
 void DbEdit::bind(DataSource *source, const QString &field)
@@ -31,8 +35,7 @@ QString DbEdit::field() const
 
 void DbEdit::showField()
 {
-    Dataset *ds = m_link->dataset();
-    setText(ds && ds->isOpen() ? ds->displayText(m_link->field()) : QString());
+    setText(m_link->shownText());
     setCursorPosition(0);
 }
 

@@ -1,9 +1,10 @@
 #include "dbgrid.h"
 
+#include "controlfailure.h"
 #include "dataset.h"
 #include "datasetmodel.h"
 #include "datasource.h"
-#include "exception.h"
+#include "guarded.h"
 #include "messages.h"
 
 #include <QHeaderView>
@@ -50,7 +51,7 @@ DbGrid::DbGrid(QWidget *parent) : QTableView(parent)
         if (m_syncing)
             return;
         if (Dataset *ds = dataset())
-            ds->moveField(from, to);
+            Guarded::run(this, [&] { ds->moveField(from, to); });
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
         measureRowsLater();
@@ -189,13 +190,10 @@ void DbGrid::currentChanged(const QModelIndex &current, const QModelIndex &previ
     Dataset *ds = dataset();
     if (m_syncing || m_changing || !ds || !current.isValid() || current.row() == ds->currentRow())
         return;
-    try {
-        ds->setCurrentRow(current.row());
-    } catch (const Exception &e) {
-        // The row being edited could not be stored: it stays current.
-        Messages::exception(this, e.message());
+    // A row being edited that cannot be stored stays current, and so does
+    // its highlight.
+    if (!ControlFailure::runUserChange(this, [&] { ds->setCurrentRow(current.row()); }))
         showCurrentRow();
-    }
 }
 
 void DbGrid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
@@ -274,11 +272,10 @@ void DbGrid::keyPressEvent(QKeyEvent *event)
             return;
         if (!Messages::confirm(this, u"Datensatz löschen?"_s))
             return;
-        try {
-            m_deleteAction();
-        } catch (const Exception &e) {
-            Messages::exception(this, e.message());
-        }
+        // A refused delete may still have taken the row off the list (it was
+        // deleted at another workstation); the highlight follows the list.
+        if (!ControlFailure::runUserChange(this, m_deleteAction))
+            showCurrentRow();
         return;
     }
     QTableView::keyPressEvent(event);

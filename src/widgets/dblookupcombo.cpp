@@ -1,13 +1,19 @@
 #include "dblookupcombo.h"
 
+#include "controlfailure.h"
 #include "dataset.h"
 #include "datasetmodel.h"
 #include "fieldlink.h"
+#include "guarded.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTableView>
+#include <QWheelEvent>
+
+#include <utility>
 
 DbLookupCombo::DbLookupCombo(QWidget *parent)
     : QComboBox(parent), m_link(new FieldLink(this, [this] { showTarget(); }, [this] { writeTarget(); }))
@@ -18,6 +24,13 @@ DbLookupCombo::DbLookupCombo(QWidget *parent)
     connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
         if (!m_syncing && row >= 0)
             choose(row);
+    });
+    // Qt tells every choice of the user here: in the open list, also of the
+    // row already shown; on the closed box, after the key changed.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!m_stepping)
+            m_takenFromList = !m_refused;
+        m_refused = false;
     });
 }
 
@@ -83,12 +96,12 @@ void DbLookupCombo::bind(DataSource *target, const QString &targetField)
 
 void DbLookupCombo::setKeyValue(const QVariant &key)
 {
-    m_key = key;
     if (m_list && m_list->isOpen()) {
         const int row = key.isNull() ? -1 : m_list->findRow(m_keyField, key);
         if (row >= 0)
             m_list->setCurrentRow(row);
     }
+    m_key = key;
     syncToKey();
 }
 
@@ -101,7 +114,12 @@ void DbLookupCombo::syncToKey()
 {
     if (!m_list)
         return;
-    const int row = (m_list->isOpen() && !m_key.isNull()) ? m_list->findRow(m_keyField, m_key) : -1;
+    int row = -1;
+    // Reached from the list's notifications too: a key field the list does
+    // not have shows no row, and the failure is told later.
+    if (m_list->isOpen() && !m_key.isNull())
+        ControlFailure::runShowingLater(this, [&] { row = m_list->findRow(m_keyField, m_key); });
+    // Also ends the hold that a change of the list's rows put on choices.
     m_syncing = true;
     setCurrentIndex(row);
     m_syncing = false;
@@ -111,19 +129,73 @@ void DbLookupCombo::choose(int row)
 {
     if (!m_list || !m_list->isOpen() || row >= m_list->recordCount())
         return;
-    const int keyPosition = m_list->fieldPosition(m_keyField);
-    m_key = keyPosition >= 0 ? m_list->valueAt(row, keyPosition) : QVariant();
-    m_list->setCurrentRow(row);
-    if (keyPosition < 0) {
-        // The key field is not among the declared fields: read it from the row.
-        m_key = m_list->value(m_keyField);
-    }
-    if (m_link->isBound() && m_link->beginEdit()) {
-        m_link->setPending(true);
-        m_link->writeNow(this);
+    const QVariant before = m_key;
+    const bool taken = ControlFailure::runUserChange(this, [&] {
+        const int keyPosition = m_list->fieldPosition(m_keyField);
+        m_key = keyPosition >= 0 ? m_list->valueAt(row, keyPosition) : QVariant();
+        m_list->setCurrentRow(row);
+        if (keyPosition < 0) {
+            // The key field is not among the declared fields: read it from the row.
+            m_key = m_list->value(m_keyField);
+        }
+        if (m_link->isBound() && m_link->beginEdit()) {
+            m_link->setPending(true);
+            m_link->write();
+        }
+    });
+    if (!taken) {
+        m_refused = true;
+        m_key = before;
+        showListRow();
+        return;
     }
     syncToKey();
-    emit keyChosen();
+    if (m_stepping)
+        m_stepped = true;
+    Guarded::run(this, [this] { emit keyChosen(); });
+}
+
+void DbLookupCombo::showListRow()
+{
+    if (m_link->isBound()) {
+        m_link->setPending(false);
+        ControlFailure::runShowingLater(this, [this] { showTarget(); });
+        return;
+    }
+    const int keyPosition = m_list ? m_list->fieldPosition(m_keyField) : -1;
+    if (keyPosition >= 0 && m_list->isOpen() && m_list->currentRow() >= 0)
+        m_key = m_list->valueAt(m_list->currentRow(), keyPosition);
+    syncToKey();
+}
+
+void DbLookupCombo::commitChoice()
+{
+    // Whatever moved the list meanwhile, the window finds it on the key's row.
+    const bool onKeyRow = ControlFailure::runUserChange(this, [this] {
+        if (!m_list || !m_list->isOpen() || m_key.isNull())
+            return;
+        const int row = m_list->findRow(m_keyField, m_key);
+        if (row >= 0)
+            m_list->setCurrentRow(row);
+    });
+    if (!onKeyRow) {
+        showListRow();
+        return;
+    }
+    Guarded::run(this, [this] { emit keyCommitted(); });
+}
+
+void DbLookupCombo::userStep(const std::function<void()> &step)
+{
+    m_stepped = false;
+    {
+        const QScopedValueRollback stepping(m_stepping, true);
+        Guarded::run(this, step);
+    }
+    if (m_stepped) {
+        m_stepped = false;
+        commitChoice();
+    }
 }
 
 void DbLookupCombo::showTarget()
@@ -140,6 +212,8 @@ void DbLookupCombo::writeTarget()
 
 void DbLookupCombo::showPopup()
 {
+    m_takenFromList = false;
+    m_refused = false;
     const int width = std::max(m_dropDownWidth, this->width());
     view()->window()->setMinimumWidth(width);
     view()->setMinimumWidth(width);
@@ -157,10 +231,15 @@ void DbLookupCombo::hidePopup()
     // only a list that was open closes up.
     const bool wasOpen = view()->isVisible();
     QComboBox::hidePopup();
-    // A choice made with the keyboard is taken over only after the list has
-    // been hidden; the close-up follows once the choice has landed.
-    if (wasOpen)
-        QMetaObject::invokeMethod(this, &DbLookupCombo::closedUp, Qt::QueuedConnection);
+    // A choice made in the list is taken over only after the list has been
+    // hidden; the commit and the close-up follow once the choice has landed.
+    if (wasOpen) {
+        QMetaObject::invokeMethod(this, [this] {
+            if (std::exchange(m_takenFromList, false))
+                commitChoice();
+            Guarded::run(this, [this] { emit closedUp(); });
+        }, Qt::QueuedConnection);
+    }
 }
 
 void DbLookupCombo::keyPressEvent(QKeyEvent *event)
@@ -172,5 +251,10 @@ void DbLookupCombo::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QComboBox::keyPressEvent(event);
+    userStep([&] { QComboBox::keyPressEvent(event); });
+}
+
+void DbLookupCombo::wheelEvent(QWheelEvent *event)
+{
+    userStep([&] { QComboBox::wheelEvent(event); });
 }

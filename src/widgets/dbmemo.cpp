@@ -1,8 +1,11 @@
 #include "dbmemo.h"
 
+#include "controlfailure.h"
 #include "dataset.h"
 #include "fieldlink.h"
 #include "typedtext.h"
+
+#include <QScopedValueRollback>
 
 DbMemo::DbMemo(QWidget *parent)
     : QPlainTextEdit(parent), m_link(new FieldLink(this, [this] { showField(); }, [this] { writeField(); }))
@@ -12,11 +15,12 @@ DbMemo::DbMemo(QWidget *parent)
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (m_showing || !m_link->isBound())
             return;
-        if (!m_link->beginEdit()) {
+        const bool editing = ControlFailure::runUserChange(this, [this] {
+            if (m_link->beginEdit())
+                m_link->setPending(true);
+        });
+        if (!editing || !m_link->isPending())
             showField();
-            return;
-        }
-        m_link->setPending(true);
     });
 }
 
@@ -28,15 +32,13 @@ void DbMemo::bind(DataSource *source, const QString &field)
 void DbMemo::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    m_link->writeNow(this);
+    m_link->writeNow();
 }
 
 void DbMemo::showField()
 {
-    Dataset *ds = m_link->dataset();
-    m_showing = true;
-    setPlainText(ds && ds->isOpen() ? ds->displayText(m_link->field()) : QString());
-    m_showing = false;
+    const QScopedValueRollback showing(m_showing, true);
+    setPlainText(m_link->shownText());
 }
 
 void DbMemo::writeField()

@@ -1,11 +1,14 @@
 #include "fieldlink.h"
 
+#include "controlfailure.h"
 #include "datasource.h"
 #include "exception.h"
-#include "messages.h"
 
-FieldLink::FieldLink(QObject *parent, std::function<void()> show, std::function<void()> write)
-    : QObject(parent), m_show(std::move(show)), m_write(std::move(write))
+#include <QScopedValueRollback>
+#include <QWidget>
+
+FieldLink::FieldLink(QWidget *parent, std::function<void()> show, std::function<void()> write)
+    : QObject(parent), m_control(parent), m_show(std::move(show)), m_write(std::move(write))
 {}
 
 void FieldLink::bind(DataSource *source, const QString &field)
@@ -18,18 +21,12 @@ void FieldLink::bind(DataSource *source, const QString &field)
     if (!source)
         return;
     connect(source, &DataSource::dataChanged, this, &FieldLink::refresh);
+    // The dataset asks before it stores the row or leaves it. A value that
+    // cannot be written raises here on purpose: the store or the move that
+    // asked is refused, and whoever asked for it shows why.
     connect(source, &DataSource::updateRecordRequested, this, [this] {
-        if (m_pending && !m_writing) {
-            m_writing = true;
-            try {
-                m_write();
-            } catch (...) {
-                m_writing = false;
-                throw;
-            }
-            m_writing = false;
-            m_pending = false;
-        }
+        if (m_pending && !m_writing)
+            write();
     });
     refresh(QString());
 }
@@ -51,31 +48,57 @@ bool FieldLink::beginEdit()
         return false;
     if (!ds->isEditing()) {
         // Editing may start a new row; this control keeps what is being typed.
-        m_beginning = true;
-        try {
-            ds->edit();
-        } catch (...) {
-            m_beginning = false;
-            throw;
-        }
-        m_beginning = false;
+        QScopedValueRollback beginning(m_beginning, true);
+        ds->edit();
     }
     return true;
 }
 
-void FieldLink::writeNow(QWidget *messageParent)
+void FieldLink::write()
 {
     if (!m_pending || !isBound() || !dataset()->isEditing())
         return;
-    try {
-        m_writing = true;
-        m_write();
-        m_writing = false;
-        m_pending = false;
-    } catch (const Exception &e) {
-        m_writing = false;
-        Messages::exception(messageParent, e.message());
-    }
+    QScopedValueRollback writing(m_writing, true);
+    m_write();
+    m_pending = false;
+}
+
+bool FieldLink::takeUserChange()
+{
+    if (!isBound())
+        return false;
+    bool editing = false;
+    const bool written = ControlFailure::runUserChange(m_control, [&] {
+        editing = beginEdit();
+        if (!editing)
+            return;
+        m_pending = true;
+        write();
+    });
+    if (written && editing)
+        return true;
+    m_pending = false;
+    show();
+    return false;
+}
+
+void FieldLink::writeNow()
+{
+    // A window that closes drops what was not stored; its fields, losing the
+    // focus on the way, take nothing over.
+    if (m_control->window()->isHidden())
+        return;
+    if (m_pending && isBound())
+        ControlFailure::runUserChange(m_control, [this] { write(); });
+}
+
+QString FieldLink::shownText() const
+{
+    Dataset *ds = dataset();
+    if (!ds || !ds->isOpen())
+        return QString();
+    return ControlFailure::hookText(m_control, ds, [&] { return ds->displayText(m_field); },
+                                    [&] { return Dataset::formatValue(ds->value(m_field)); });
 }
 
 void FieldLink::refresh(const QString &changedField)
@@ -89,5 +112,10 @@ void FieldLink::refresh(const QString &changedField)
     if (!changedField.isEmpty() && m_pending)
         return;
     m_pending = false;
-    m_show();
+    show();
+}
+
+void FieldLink::show()
+{
+    ControlFailure::runShowingLater(m_control, m_show);
 }

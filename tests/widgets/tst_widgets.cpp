@@ -11,13 +11,18 @@
 #include "testdatabases.h"
 #include "typedtext.h"
 
-#include <QCalendarWidget>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +49,93 @@ private:
         default:
             return value.toString();
         }
+    }
+
+    void showWindow()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Lets queued work (the grid's own checks, messages shown later) run.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QTest::qWait(10);
+    }
+
+    static void turnWheel(QWidget *widget, int delta)
+    {
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    }
+
+    // A step on a closed box as a care worker makes it: a key, a typed
+    // letter or the mouse wheel.
+    static void stepOn(DbLookupCombo *combo, const QString &step)
+    {
+        static const QHash<QString, Qt::Key> keys{{u"down"_s, Qt::Key_Down}, {u"up"_s, Qt::Key_Up},
+                                                  {u"page down"_s, Qt::Key_PageDown}, {u"home"_s, Qt::Key_Home},
+                                                  {u"end"_s, Qt::Key_End}};
+        if (step == u"wheel down"_s || step == u"wheel up"_s)
+            turnWheel(combo, step == u"wheel down"_s ? -120 : 120);
+        else if (keys.contains(step))
+            QTest::keyClick(combo, keys.value(step));
+        else
+            QTest::keyClicks(combo, step);
+    }
+
+    // Opens the drop-down with Alt+Down and clicks a row of it.
+    static void chooseInDropDown(DbLookupCombo *combo, int row)
+    {
+        QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(combo->view()->isVisible());
+        // A list that just opened does not take a release of the mouse as a choice.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QAbstractItemView *list = combo->view();
+        const QModelIndex index = list->model()->index(row, combo->modelColumn());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    }
+
+    static void confirmTyped(DbDatePicker *picker, QWidget *elsewhere, const QString &how)
+    {
+        if (how == u"Enter"_s)
+            QTest::keyClick(picker, Qt::Key_Return);
+        else if (how == u"Tab"_s)
+            QTest::keyClick(picker, Qt::Key_Tab);
+        else if (how == u"click elsewhere"_s)
+            QTest::mouseClick(elsewhere, Qt::LeftButton);
+        else
+            picker->commitTyped();
+    }
+
+    // Selects the field's text and types over it; "<up>" first presses the
+    // arrow key on the day.
+    static void typeInto(DbDatePicker *picker, QString typed)
+    {
+        picker->setFocus();
+        QTRY_VERIFY(picker->hasFocus());
+        if (typed.startsWith(u"<up>"_s)) {
+            QTest::keyClick(picker, Qt::Key_Up);
+            typed.remove(0, 4);
+            if (typed.isEmpty())
+                return;
+        }
+        QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        if (typed.isEmpty())
+            QTest::keyClick(picker, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(picker, typed);
+    }
+
+    static QList<int> selectedRows(const DbGrid *grid)
+    {
+        QList<int> rows;
+        for (const QModelIndex &index : grid->selectionModel()->selectedRows())
+            rows << index.row();
+        return rows;
     }
 
 private slots:
@@ -435,6 +527,440 @@ private slots:
         QCOMPARE(closed.size(), 1);
         departments->post();
         QCOMPARE(stored(u"select abt_erfasst_am from tbl_abteilungen where abt_id = 2"_s), u"2026-06-01 00:00:00"_s);
+    }
+    void lookupCombo_everyStepOnTheClosedBoxIsCommittedOnce_data()
+    {
+        QTest::addColumn<int>("startKey");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("commits");
+        QTest::newRow("arrow down") << 1 << u"down"_s << 2 << 1;
+        QTest::newRow("arrow up on the first row") << 1 << u"up"_s << 1 << 0;
+        QTest::newRow("page down") << 2 << u"page down"_s << 3 << 1;
+        QTest::newRow("end") << 1 << u"end"_s << 3 << 1;
+        QTest::newRow("home") << 3 << u"home"_s << 1 << 1;
+        QTest::newRow("typed letter") << 1 << u"W"_s << 3 << 1;
+        QTest::newRow("typed letter of the shown row") << 1 << u"A"_s << 1 << 0;
+        QTest::newRow("wheel down") << 1 << u"wheel down"_s << 2 << 1;
+        QTest::newRow("wheel up") << 3 << u"wheel up"_s << 2 << 1;
+        QTest::newRow("wheel up on the first row") << 1 << u"wheel up"_s << 1 << 0;
+    }
+
+    void lookupCombo_everyStepOnTheClosedBoxIsCommittedOnce()
+    {
+        QFETCH(int, startKey);
+        QFETCH(QString, step);
+        QFETCH(int, key);
+        QFETCH(int, commits);
+        auto *combo = new DbLookupCombo(window.get());
+        window->layout()->addWidget(combo);
+        combo->setList(departments, u"abt_id"_s, {u"abt_name"_s});
+        departments->open();
+        showWindow();
+        QSignalSpy committed(combo, &DbLookupCombo::keyCommitted);
+        QSignalSpy chosen(combo, &DbLookupCombo::keyChosen);
+        combo->setKeyValue(startKey);
+        QCOMPARE(committed.size(), 0);
+        // What a window sees when the signal arrives: the box's key and the
+        // key of the list's current row.
+        QList<std::pair<qint64, qint64>> seen;
+        connect(combo, &DbLookupCombo::keyCommitted, this, [&] {
+            seen.append({combo->keyValue().toLongLong(), departments->asInteger(u"abt_id"_s)});
+        });
+        combo->setFocus();
+        stepOn(combo, step);
+        QVERIFY(!combo->view()->isVisible());
+        QCOMPARE(combo->keyValue().toInt(), key);
+        QCOMPARE(departments->asInteger(u"abt_id"_s), key);
+        QCOMPARE(committed.size(), commits);
+        QCOMPARE(chosen.size(), commits);
+        if (commits > 0)
+            QCOMPARE(seen.first(), (std::pair<qint64, qint64>(key, key)));
+        settle();
+        QCOMPARE(committed.size(), commits);
+    }
+
+    void lookupCombo_choiceInTheDropDownIsCommittedWhenItCloses_data()
+    {
+        QTest::addColumn<int>("row");   // -1: closed with Escape
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("commits");
+        QTest::newRow("another row by mouse") << 2 << 3 << 1;
+        QTest::newRow("the shown row again") << 0 << 1 << 1;
+        QTest::newRow("closed with Escape") << -1 << 1 << 0;
+    }
+
+    void lookupCombo_choiceInTheDropDownIsCommittedWhenItCloses()
+    {
+        QFETCH(int, row);
+        QFETCH(int, key);
+        QFETCH(int, commits);
+        auto *combo = new DbLookupCombo(window.get());
+        window->layout()->addWidget(combo);
+        combo->setList(departments, u"abt_id"_s, {u"abt_name"_s});
+        departments->open();
+        combo->setKeyValue(1);
+        showWindow();
+        QSignalSpy committed(combo, &DbLookupCombo::keyCommitted);
+        QSignalSpy closed(combo, &DbLookupCombo::closedUp);
+        QList<qint64> listKeys;
+        connect(combo, &DbLookupCombo::keyCommitted, this, [&] { listKeys << departments->asInteger(u"abt_id"_s); });
+        if (row >= 0) {
+            chooseInDropDown(combo, row);
+        } else {
+            QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(combo->view()->isVisible());
+            QTest::keyClick(combo->view(), Qt::Key_Escape);
+        }
+        QTRY_COMPARE(closed.size(), 1);
+        QCOMPARE(committed.size(), commits);
+        QCOMPARE(combo->keyValue().toInt(), key);
+        QCOMPARE(departments->asInteger(u"abt_id"_s), key);
+        if (commits > 0)
+            QCOMPARE(listKeys, QList<qint64>{key});
+        settle();
+        QCOMPARE(committed.size(), commits);
+    }
+
+    // The selection box of a master-data window lists the window's own
+    // records; a move that the record being edited refuses leaves box, list
+    // and grid on the record the list stands on, with one message.
+    void refusedMove_boxAndGridStayOnTheEditedRecord_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("move");
+        const QStringList refusals{u"record deleted at another workstation"_s, u"date that cannot be read"_s,
+                                   u"window refuses to leave"_s};
+        const QStringList moves{u"arrow down on the box"_s, u"wheel on the box"_s, u"letter on the box"_s,
+                                u"choice in the drop-down"_s, u"click on a grid row"_s, u"arrow down in the grid"_s};
+        for (const QString &refusal : refusals)
+            for (const QString &move : moves)
+                QTest::addRow("%s, %s", qPrintable(refusal), qPrintable(move)) << refusal << move;
+    }
+
+    void refusedMove_boxAndGridStayOnTheEditedRecord()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, move);
+        RecordingMessages messages;
+        departments->setFields({});
+        auto *combo = new DbLookupCombo(window.get());
+        auto *grid = new DbGrid(window.get());
+        auto *ort = new DbEdit(window.get());
+        auto *erfasst = new DbEdit(window.get());
+        for (QWidget *w : std::initializer_list<QWidget *>{combo, grid, ort, erfasst})
+            window->layout()->addWidget(w);
+        combo->setList(departments, u"abt_id"_s, {u"abt_name"_s});
+        grid->setDataSource(source);
+        ort->bind(source, u"abt_ort"_s);
+        erfasst->bind(source, u"abt_erfasst_am"_s);
+        departments->open();
+        combo->setKeyValue(1);
+        // As a master-data window keeps its box with the list while it is not
+        // edited.
+        connect(source, &DataSource::dataChanged, combo, [this, combo] {
+            if (departments->state() == Dataset::State::Browse && departments->currentRow() >= 0)
+                combo->setKeyValue(departments->value(u"abt_id"_s));
+        });
+        showWindow();
+        QSignalSpy committed(combo, &DbLookupCombo::keyCommitted);
+
+        const bool badDate = refusal == u"date that cannot be read"_s;
+        DbEdit *edit = badDate ? erfasst : ort;
+        const QString typed = badDate ? u"32.13.2026"_s : u"Minden"_s;
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        std::unique_ptr<DbConnection> otherWorkstation;
+        if (refusal == u"record deleted at another workstation"_s) {
+            otherWorkstation = std::make_unique<DbConnection>();
+            otherWorkstation->open(db->carePath());
+            TestDatabases::run(*otherWorkstation, u"delete from tbl_abteilungen where abt_id = 1"_s);
+        } else if (refusal == u"window refuses to leave"_s) {
+            connect(source, &DataSource::updateRecordRequested, window.get(),
+                    [] { throw Exception(u"Bitte zuerst den Ort prüfen."_s); });
+        }
+
+        // The user goes to the box or the list first; leaving the field may
+        // tell its own refusal then. A click on a grid row leaves the field
+        // and moves at once.
+        if (move.endsWith(u"on the box"_s) || move == u"choice in the drop-down"_s)
+            combo->setFocus();
+        else if (move == u"arrow down in the grid"_s)
+            grid->setFocus();
+        settle();
+        QVERIFY(!edit->hasFocus() || move == u"click on a grid row"_s);
+        messages.texts.clear();
+
+        if (move == u"arrow down on the box"_s) {
+            QTest::keyClick(combo, Qt::Key_Down);
+        } else if (move == u"wheel on the box"_s) {
+            turnWheel(combo, -120);
+        } else if (move == u"letter on the box"_s) {
+            QTest::keyClicks(combo, u"T"_s);
+        } else if (move == u"choice in the drop-down"_s) {
+            chooseInDropDown(combo, 2);
+        } else if (move == u"click on a grid row"_s) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 0)).center());
+        } else {
+            QTest::keyClick(grid, Qt::Key_Down);
+        }
+        settle();
+
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(committed.size(), 0);
+        // Box, list and grid show one and the same record.
+        const int current = departments->currentRow();
+        QVERIFY(current >= 0);
+        QCOMPARE(combo->keyValue().toLongLong(), departments->asInteger(u"abt_id"_s));
+        QCOMPARE(combo->shownText(), departments->asText(u"abt_name"_s));
+        QCOMPARE(grid->currentIndex().row(), current);
+        QCOMPARE(selectedRows(grid), QList<int>{current});
+        if (refusal == u"record deleted at another workstation"_s) {
+            // The record left the list, and the change with it.
+            QCOMPARE(departments->recordCount(), 2);
+            QVERIFY(!departments->isEditing());
+            QCOMPARE(stored(u"select count(*) from tbl_abteilungen"_s), u"2"_s);
+        } else {
+            QCOMPARE(current, 0);
+            QVERIFY(departments->isEditing());
+            QCOMPARE(edit->text(), typed);
+        }
+    }
+
+    void grid_failingDeleteIsShownOnceAndGridFollowsList_data()
+    {
+        QTest::addColumn<bool>("deletedElsewhere");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::newRow("record deleted at another workstation") << true << 2;
+        QTest::newRow("failure of another kind") << false << 3;
+    }
+
+    void grid_failingDeleteIsShownOnceAndGridFollowsList()
+    {
+        QFETCH(bool, deletedElsewhere);
+        QFETCH(int, rowsLeft);
+        RecordingMessages messages;
+        auto *grid = new DbGrid(window.get());
+        window->layout()->addWidget(grid);
+        grid->setDataSource(source);
+        grid->setDeleteAction([&] {
+            if (!deletedElsewhere)
+                throw std::runtime_error("Kein Speicher mehr frei.");
+            departments->remove();
+        });
+        departments->open();
+        departments->next();
+        showWindow();
+        DbConnection otherWorkstation;
+        if (deletedElsewhere) {
+            otherWorkstation.open(db->carePath());
+            TestDatabases::run(otherWorkstation, u"delete from tbl_abteilungen where abt_id = 2"_s);
+        }
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+        settle();
+        QCOMPARE(messages.questions.size(), 1);
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(departments->recordCount(), rowsLeft);
+        QVERIFY(departments->currentRow() >= 0);
+        QCOMPARE(grid->currentIndex().row(), departments->currentRow());
+        QCOMPARE(selectedRows(grid), QList<int>{departments->currentRow()});
+    }
+
+    // A get-text hook that fails (the lookup behind it lost its connection)
+    // while rows are shown and painted: the controls show the stored value
+    // and the failure is told once.
+    void getTextFailure_controlsShowStoredValueAndTellOnce()
+    {
+        RecordingMessages messages;
+        const QString failure = u"Die Datenbankverbindung ist nicht geöffnet."_s;
+        departments->setGetText(u"abt_ort"_s, [failure](const QVariant &) -> QString { throw Exception(failure); });
+        auto *grid = new DbGrid(window.get());
+        auto *edit = new DbEdit(window.get());
+        window->layout()->addWidget(grid);
+        window->layout()->addWidget(edit);
+        grid->setDataSource(source);
+        edit->bind(source, u"abt_ort"_s);
+        departments->open();
+        showWindow();
+        QCOMPARE(edit->text(), u"Bielefeld"_s);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        grid->viewport()->repaint();
+        settle();
+        QCOMPARE(departments->currentRow(), 1);
+        QCOMPARE(edit->text(), u"Herford"_s);
+        QCOMPARE(grid->model()->data(grid->model()->index(1, 1)).toString(), u"Herford"_s);
+        QCOMPARE(messages.texts, QStringList{failure});
+    }
+
+    void datePicker_typedDateIsCommittedWhenConfirmed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QDate>("date");
+        for (const QString &how : {u"Enter"_s, u"Tab"_s, u"click elsewhere"_s, u"window moves on"_s}) {
+            QTest::addRow("15.03.2031, %s", qPrintable(how)) << u"15.03.2031"_s << how << QDate(2031, 3, 15);
+            QTest::addRow("1.4.2031, %s", qPrintable(how)) << u"1.4.2031"_s << how << QDate(2031, 4, 1);
+            QTest::addRow("arrow up, %s", qPrintable(how)) << u"<up>"_s << how << QDate(2026, 1, 6);
+        }
+    }
+
+    void datePicker_typedDateIsCommittedWhenConfirmed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QDate, date);
+        RecordingMessages messages;
+        auto *picker = new DbDatePicker(window.get());
+        auto *elsewhere = new QLineEdit(window.get());
+        window->layout()->addWidget(picker);
+        window->layout()->addWidget(elsewhere);
+        picker->setDate(QDate(2026, 1, 5));
+        showWindow();
+        QSignalSpy committed(picker, &DbDatePicker::dateCommitted);
+        typeInto(picker, typed);
+        QCOMPARE(committed.size(), 0);
+        confirmTyped(picker, elsewhere, how);
+        QCOMPARE(committed.size(), 1);
+        QCOMPARE(committed.at(0).at(0).toDate(), date);
+        QCOMPARE(picker->date(), date);
+        QCOMPARE(picker->text(), date.toString(u"dd.MM.yyyy"_s));
+        if (how == u"Tab"_s)
+            QCOMPARE(QApplication::focusWidget(), elsewhere);
+        // Confirmed once: leaving the field afterwards tells nothing new.
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        picker->commitTyped();
+        QCOMPARE(committed.size(), 1);
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void datePicker_unreadableTypedDateIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");
+        for (const QString &how : {u"Enter"_s, u"Tab"_s, u"click elsewhere"_s, u"window moves on"_s}) {
+            QTest::addRow("impossible date, %s", qPrintable(how)) << u"32.13.2026"_s << how;
+            QTest::addRow("no date, %s", qPrintable(how)) << u"morgen"_s << how;
+            QTest::addRow("emptied, %s", qPrintable(how)) << QString() << how;
+            QTest::addRow("stepped, then no date, %s", qPrintable(how)) << u"<up>15.03."_s << how;
+        }
+    }
+
+    void datePicker_unreadableTypedDateIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        RecordingMessages messages;
+        auto *picker = new DbDatePicker(window.get());
+        auto *elsewhere = new QLineEdit(window.get());
+        window->layout()->addWidget(picker);
+        window->layout()->addWidget(elsewhere);
+        picker->setDate(QDate(2026, 1, 5));
+        showWindow();
+        QSignalSpy committed(picker, &DbDatePicker::dateCommitted);
+        typeInto(picker, typed);
+        confirmTyped(picker, elsewhere, how);
+        QCOMPARE(messages.kinds, QList<MessageHandler::Kind>{MessageHandler::Kind::Error});
+        QVERIFY2(messages.texts.first().contains(u"TT.MM.JJJJ"_s), qPrintable(messages.texts.first()));
+        // Back to the date last confirmed, and nothing is told.
+        QCOMPARE(picker->text(), u"05.01.2026"_s);
+        QCOMPARE(picker->date(), QDate(2026, 1, 5));
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        QCOMPARE(committed.size(), 0);
+        QCOMPARE(messages.texts.size(), 1);
+    }
+
+    void datePicker_dayPickedInTheCalendarIsCommitted_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::newRow("another day") << 15;
+        QTest::newRow("the shown day again") << 5;
+    }
+
+    void datePicker_dayPickedInTheCalendarIsCommitted()
+    {
+        QFETCH(int, day);
+        auto *picker = new DbDatePicker(window.get());
+        window->layout()->addWidget(picker);
+        picker->setDate(QDate(2026, 1, 5));
+        showWindow();
+        QSignalSpy committed(picker, &DbDatePicker::dateCommitted);
+        QSignalSpy closed(picker, &DbDatePicker::closedUp);
+        // The drop-down arrow at the right edge opens the calendar.
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+        QTRY_VERIFY(picker->calendarWidget()->isVisible());
+        auto *days = picker->calendarWidget()->findChild<QTableView *>();
+        QVERIFY(days);
+        QModelIndex cell;
+        for (int r = 0; r < days->model()->rowCount() && !cell.isValid(); ++r)
+            for (int c = 0; c < days->model()->columnCount() && !cell.isValid(); ++c)
+                if (days->model()->index(r, c).data().toString() == QString::number(day))
+                    cell = days->model()->index(r, c);
+        QVERIFY(cell.isValid());
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(cell).center());
+        QTRY_VERIFY(!picker->calendarWidget()->isVisible());
+        QCOMPARE(committed.size(), 1);
+        QCOMPARE(committed.at(0).at(0).toDate(), QDate(2026, 1, day));
+        QCOMPARE(picker->date(), QDate(2026, 1, day));
+        QCOMPARE(closed.size(), 1);
+    }
+
+    // What a window shows (another client's date, the stored date after a
+    // refused save) is no choice of the user.
+    void datePicker_shownDateIsNotCommitted()
+    {
+        RecordingMessages messages;
+        auto *picker = new DbDatePicker(window.get());
+        auto *elsewhere = new QLineEdit(window.get());
+        window->layout()->addWidget(picker);
+        window->layout()->addWidget(elsewhere);
+        picker->setDate(QDate(2026, 1, 5));
+        showWindow();
+        QSignalSpy committed(picker, &DbDatePicker::dateCommitted);
+        typeInto(picker, u"15.03.2031"_s);
+        picker->showDate(QDate(2027, 3, 1));
+        QCOMPARE(picker->text(), u"01.03.2027"_s);
+        QCOMPARE(picker->date(), QDate(2027, 3, 1));
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        picker->setDate(QDate(2028, 2, 2));
+        picker->commitTyped();
+        QCOMPARE(committed.size(), 0);
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void datePicker_boundTypedDateIsStoredWithTheRow_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("readable") << u"15.03.2031"_s << u"2031-03-15 00:00:00"_s;
+        QTest::newRow("not a date") << u"31.02.2031"_s << u"2026-05-04 00:00:00"_s;
+    }
+
+    void datePicker_boundTypedDateIsStoredWithTheRow()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TestDatabases::run(*db->care, u"update tbl_abteilungen set abt_erfasst_am = '2026-05-04 00:00:00' where abt_id = 2"_s);
+        departments->setFields({});
+        auto *picker = new DbDatePicker(window.get());
+        window->layout()->addWidget(picker);
+        picker->bind(source, u"abt_erfasst_am"_s);
+        departments->open();
+        departments->next();
+        showWindow();
+        typeInto(picker, typed);
+        // The row is stored while the typed text still waits in the field.
+        bool refused = false;
+        try {
+            departments->post();
+        } catch (const Exception &e) {
+            refused = e.message().contains(u"kein gültiges Datum"_s);
+        }
+        QCOMPARE(refused, stored != u"2031-03-15 00:00:00"_s);
+        QCOMPARE(this->stored(u"select abt_erfasst_am from tbl_abteilungen where abt_id = 2"_s), stored);
     }
 };
 
