@@ -22,14 +22,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString emptyField()
-{
-    return u"Das Datumsfeld ist leer.\n\nBitte ein Datum im Format TT.MM.JJJJ eingeben, z.B. 31.12.2026."_s;
-}
-
-} // namespace
 
 DbDatePicker::DbDatePicker(QWidget *parent)
     : QDateEdit(parent), m_link(new FieldLink(this, [this] { showField(); }, [this] { writeField(); }))
@@ -82,6 +74,19 @@ bool DbDatePicker::commitTyped()
     return true;
 }
 
+QDate DbDatePicker::typedDate() const
+{
+    const QString text = lineEdit()->text();
+    const QDate typed = parseTypedText(text, ColumnType::DateTime).toDateTime().date();
+    if (!typed.isValid())
+        throw Exception(u"Das Datumsfeld ist leer.\n\nBitte ein Datum im Format TT.MM.JJJJ eingeben, z.B. 31.12.2026."_s);
+    if (typed < minimumDate() || typed > maximumDate())
+        throw Exception(u"Das Datum %1 liegt außerhalb der Zeit von %2 bis %3.\n\nBitte ein anderes Datum eingeben."_s
+                            .arg(text.trimmed(), minimumDate().toString(displayFormat()),
+                                 maximumDate().toString(displayFormat())));
+    return typed;
+}
+
 bool DbDatePicker::takeOverTyped()
 {
     if (!hasTypedText())
@@ -89,9 +94,7 @@ bool DbDatePicker::takeOverTyped()
     QDate typed;
     QString refusal;
     try {
-        typed = parseTypedText(lineEdit()->text(), ColumnType::DateTime).toDateTime().date();
-        if (!typed.isValid())
-            refusal = emptyField();
+        typed = typedDate();
     } catch (const Exception &e) {
         refusal = e.message();
     }
@@ -192,8 +195,13 @@ void DbDatePicker::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_Escape && hasTypedText()) {
-        const QScopedValueRollback taking(m_taking, true);
-        setDate(date());
+        // Escape drops the typed text.
+        {
+            const QScopedValueRollback taking(m_taking, true);
+            setDate(date());
+        }
+        if (m_link->isBound())
+            m_link->setPending(false);
         event->accept();
         return;
     }
@@ -282,14 +290,8 @@ void DbDatePicker::showField()
 
 void DbDatePicker::writeField()
 {
-    QDate written = date();
-    if (hasTypedText()) {
-        // Storing the row takes over the typed text; a text that is no date
-        // refuses the store.
-        const QVariant typed = parseTypedText(lineEdit()->text(), ColumnType::DateTime);
-        if (typed.isNull())
-            throw Exception(emptyField());
-        written = typed.toDateTime().date();
-    }
+    // Storing the row takes over a typed text; a text that is no date
+    // refuses the store.
+    const QDate written = hasTypedText() ? typedDate() : date();
     m_link->dataset()->setValue(m_link->field(), written.startOfDay());
 }

@@ -55,6 +55,9 @@ protected:
 
 private:
     bool hasTypedText() const;
+    // The date of the typed text; raises Exception with a German message
+    // for a text that is no date or a date the field cannot hold.
+    QDate typedDate() const;
     // Reads a typed text into the field's date without telling it; a text
     // that is no date gets a message and the field shows the last date told
     // or shown. Returns false then.

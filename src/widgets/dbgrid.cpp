@@ -43,7 +43,7 @@ DbGrid::DbGrid(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
-        emit titleClicked(logical);
+        Guarded::run(this, [&] { emit titleClicked(logical); });
     });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
         // The model always shows the fields in their current order, so the

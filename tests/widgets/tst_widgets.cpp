@@ -841,11 +841,13 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("says");
         for (const QString &how : {u"Enter"_s, u"Tab"_s, u"click elsewhere"_s, u"window moves on"_s}) {
-            QTest::addRow("impossible date, %s", qPrintable(how)) << u"32.13.2026"_s << how;
-            QTest::addRow("no date, %s", qPrintable(how)) << u"morgen"_s << how;
-            QTest::addRow("emptied, %s", qPrintable(how)) << QString() << how;
-            QTest::addRow("stepped, then no date, %s", qPrintable(how)) << u"<up>15.03."_s << how;
+            QTest::addRow("impossible date, %s", qPrintable(how)) << u"32.13.2026"_s << how << u"kein gültiges Datum"_s;
+            QTest::addRow("no date, %s", qPrintable(how)) << u"morgen"_s << how << u"kein gültiges Datum"_s;
+            QTest::addRow("emptied, %s", qPrintable(how)) << QString() << how << u"leer"_s;
+            QTest::addRow("stepped, then no date, %s", qPrintable(how)) << u"<up>15.03."_s << how << u"kein gültiges Datum"_s;
+            QTest::addRow("before the calendar's first day, %s", qPrintable(how)) << u"01.01.1600"_s << how << u"außerhalb"_s;
         }
     }
 
@@ -853,6 +855,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, how);
+        QFETCH(QString, says);
         RecordingMessages messages;
         auto *picker = new DbDatePicker(window.get());
         auto *elsewhere = new QLineEdit(window.get());
@@ -864,7 +867,7 @@ private slots:
         typeInto(picker, typed);
         confirmTyped(picker, elsewhere, how);
         QCOMPARE(messages.kinds, QList<MessageHandler::Kind>{MessageHandler::Kind::Error});
-        QVERIFY2(messages.texts.first().contains(u"TT.MM.JJJJ"_s), qPrintable(messages.texts.first()));
+        QVERIFY2(messages.texts.first().contains(says), qPrintable(messages.texts.first()));
         // Back to the date last confirmed, and nothing is told.
         QCOMPARE(picker->text(), u"05.01.2026"_s);
         QCOMPARE(picker->date(), QDate(2026, 1, 5));
