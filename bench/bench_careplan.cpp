@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSqlError>
@@ -522,9 +523,30 @@ qint64 fillCare(DbConnection &care, DbConnection &catalogue, int clients, const 
 
 // Sizes the window so that the client list shows clientRowsShown rows, then
 // shows it and lets it paint.
+// A control of the window, found by its name as a person finds it by its place.
+template <typename T>
+T *control(const QWidget &form, const QString &name)
+{
+    T *found = form.findChild<T *>(name);
+    if (!found)
+        throw Exception(u"Das Planungsfenster hat kein Element %1."_s.arg(name));
+    return found;
+}
+
+DbGrid *clientList(const QWidget &form)
+{
+    return control<DbGrid>(form, u"KlientenGrid"_s);
+}
+
+// The clients as the window's list holds them.
+Dataset *clientRows(const QWidget &form)
+{
+    return clientList(form)->dataset();
+}
+
 void showWindow(TKlientenVandrelForm &form)
 {
-    DbGrid *grid = form.KlientenGrid;
+    DbGrid *grid = clientList(form);
     grid->setMinimumHeight(clientRowsShown * grid->verticalHeader()->defaultSectionSize()
                            + grid->horizontalHeader()->sizeHint().height()
                            + grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth());
@@ -552,7 +574,7 @@ std::pair<int, int> shownClientRows(DbGrid *grid)
 
 QVariant clientValue(const TKlientenVandrelForm &form, int row, const QString &field)
 {
-    return form.qry_klienten->valueAt(row, form.qry_klienten->fieldPosition(field));
+    return clientRows(form)->valueAt(row, clientRows(form)->fieldPosition(field));
 }
 
 } // namespace
@@ -638,7 +660,7 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
 
         auto form = openWindow(care, catalogue);
-        const auto [firstShown, rowsShown] = shownClientRows(form->KlientenGrid);
+        const auto [firstShown, rowsShown] = shownClientRows(clientList(*form));
         if (rowsShown != clientRowsShown)
             std::fprintf(stderr, "Hinweis: die Klientenliste zeigt %d statt %d Zeilen\n", rowsShown, clientRowsShown);
 
@@ -646,7 +668,7 @@ int main(int argc, char *argv[])
         // are not empty; each sample moves to another one.
         QList<int> mitPlan;
         for (int row = firstShown; row < firstShown + rowsShown; ++row)
-            if (clientValue(*form, row, u"klient_id"_s).toLongLong() % 3 == 0 && row != form->qry_klienten->currentRow())
+            if (clientValue(*form, row, u"klient_id"_s).toLongLong() % 3 == 0 && row != clientRows(*form)->currentRow())
                 mitPlan << row;
         if (mitPlan.size() < 2)
             throw Exception(u"Zu wenige Klienten mit Plan in der Liste."_s);
@@ -656,8 +678,8 @@ int main(int argc, char *argv[])
                 kataloge.push_back(prepared(catalogue, sql));
             for (const QString &sql : klientListenSql)
                 listen.push_back(prepared(care, sql));
-            const qint64 gruppe = form->AktivitaetenGruppenCombo->keyValue().toLongLong();
-            const qint64 kategorie = form->KategorienCombo->keyValue().toLongLong();
+            const qint64 gruppe = control<DbLookupCombo>(*form, u"AktivitaetenGruppenCombo"_s)->keyValue().toLongLong();
+            const qint64 kategorie = control<DbLookupCombo>(*form, u"KategorienCombo"_s)->keyValue().toLongLong();
             project.clear();
             raw.clear();
             std::vector<double> shown;
@@ -665,7 +687,7 @@ int main(int argc, char *argv[])
                 const int row = mitPlan[s % mitPlan.size()];
                 QElapsedTimer t;
                 t.start();
-                form->qry_klienten->setCurrentRow(row);
+                clientRows(*form)->setCurrentRow(row);
                 project.push_back(msSince(t));
                 settle();
                 shown.push_back(msSince(t));
@@ -683,7 +705,7 @@ int main(int argc, char *argv[])
                 }
                 raw.push_back(msSince(t));
             }
-            if (form->ProblemeGrid->model()->rowCount() == 0)
+            if (control<DbGrid>(*form, u"ProblemeGrid"_s)->model()->rowCount() == 0)
                 std::fprintf(stderr, "Hinweis: die Problemliste des gewählten Klienten ist leer\n");
             report("change-client", project, raw);
             report("change-client-shown", shown, raw);
@@ -703,7 +725,7 @@ int main(int argc, char *argv[])
             const int arztName = aerzte.indexOf(u"arzt_stamm_name"_s);
             const int arztVorname = aerzte.indexOf(u"arzt_stamm_vorname"_s);
             // What the list shows in its cells, as a repaint draws it.
-            DbGrid *grid = form->KlientenGrid;
+            DbGrid *grid = clientList(*form);
             QList<int> columns;
             for (int c = 0; c < grid->model()->columnCount(); ++c)
                 if (!grid->isColumnHidden(c) && grid->columnViewportPosition(c) < grid->viewport()->width())
@@ -776,7 +798,9 @@ int main(int argc, char *argv[])
         // measures, each sample for another client of the shown rows; raw
         // writes the same eleven rows for other clients.
         {
-            const qint64 gruppe = form->AktivitaetenGruppenCombo->keyValue().toLongLong();
+            const qint64 gruppe = control<DbLookupCombo>(*form, u"AktivitaetenGruppenCombo"_s)->keyValue().toLongLong();
+            DbLookupCombo *probleme = control<DbLookupCombo>(*form, u"ProblemeCombo"_s);
+            QPushButton *hinzufuegen = control<QPushButton>(*form, u"ProblemHinzufuegenBtn"_s);
             const auto naechste = [&](const QString &tabelle, const QString &praefix, const QString &position) {
                 return prepared(care, u"select max(%3) from %1 where %2_klient_id = :klient_id and "
                                       "%2_aktivitaeten_gruppe = :aktivitaet"_s.arg(tabelle, praefix, position));
@@ -839,14 +863,14 @@ int main(int argc, char *argv[])
             for (int s = 0; s < samples; ++s) {
                 // The window's clients from the top of the shown rows, raw ones from the bottom.
                 const int row = firstShown + s;
-                form->qry_klienten->setCurrentRow(row);
+                clientRows(*form)->setCurrentRow(row);
                 settle();
-                form->ProblemeCombo->setKeyValue(standard.problem);
-                if (form->ProblemeCombo->shownText().isEmpty())
+                probleme->setKeyValue(standard.problem);
+                if (probleme->shownText().isEmpty())
                     std::fprintf(stderr, "Hinweis: das Problem %lld steht nicht in der Auswahlliste\n", standard.problem);
                 QElapsedTimer t;
                 t.start();
-                form->ProblemHinzufuegenBtnClick();
+                hinzufuegen->click();
                 project.push_back(msSince(t));
                 settle();
                 shown.push_back(msSince(t));
@@ -892,16 +916,16 @@ int main(int argc, char *argv[])
             raw.clear();
             std::vector<double> shown;
             for (int s = 0; s < samples; ++s) {
-                form->NameSuchEdit->setText(searchText);
+                control<QLineEdit>(*form, u"NameSuchEdit"_s)->setText(searchText);
                 QElapsedTimer t;
                 t.start();
-                form->SuchBtnClick();
+                control<QPushButton>(*form, u"SuchBtn"_s)->click();
                 project.push_back(msSince(t));
                 settle();
                 shown.push_back(msSince(t));
-                if (form->qry_klienten->recordCount() != found)
+                if (clientRows(*form)->recordCount() != found)
                     std::fprintf(stderr, "Hinweis: die Suche zeigt %d statt %lld Klienten\n",
-                                 form->qry_klienten->recordCount(), found);
+                                 clientRows(*form)->recordCount(), found);
 
                 t.restart();
                 suche->bindValue(u":name"_s, u"%"_s + searchText + u"%"_s);

@@ -1,5 +1,7 @@
 #include "Eintragbearbeitenfrm.h"
 
+#include "dialogs.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,15 @@
 using namespace Qt::StringLiterals;
 
 TEintragBearbeitenForm *EintragBearbeitenForm = nullptr;
+
+std::optional<QString> TEintragBearbeitenForm::bearbeiten(const QString &text)
+{
+    TEintragBearbeitenForm *editor = EintragBearbeitenForm;
+    editor->EintragEdit->setText(text);
+    if (Dialogs::exec(editor) != QDialog::Accepted)
+        return std::nullopt;
+    return editor->EintragEdit->text();
+}
 
 TEintragBearbeitenForm::TEintragBearbeitenForm(QWidget *owner)
     : QDialog(owner),

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,6 +20,10 @@ class TEintragBearbeitenForm : public QDialog
 public:
     explicit TEintragBearbeitenForm(QWidget *owner);
     ~TEintragBearbeitenForm() override;
+
+    // Runs the live editor on text: the edited text when the user saves,
+    // nothing when he cancels.
+    static std::optional<QString> bearbeiten(const QString &text);
 
     QLabel *Label1;
     QLineEdit *EintragEdit;

@@ -3,15 +3,14 @@
 #include "Datenmodulfrm.h"
 #include "Eintragbearbeitenfrm.h"
 #include "Global.h"
-#include "Planoperationen.h"
+#include "Planaenderungen.h"
 #include "dataset.h"
 #include "datasource.h"
 #include "dbgrid.h"
 #include "dblookupcombo.h"
-#include "dialogs.h"
 #include "exception.h"
+#include "guarded.h"
 #include "messages.h"
-#include "transaction.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,29 +21,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 TKlientenEvaluationenForm *KlientenEvaluationenForm = nullptr;
 
 namespace {
 
-QString duplikat()
+// Whether a pick list holds an entry of the listed rows (a key left from
+// another group shows no text).
+bool hatAuswahl(const DbLookupCombo *combo)
 {
-    return u"Die ausgewählte Evaluation gibt es in der Liste für diesen Klienten schon!"_s;
-}
-
-// Reads a list anew after a failed change, so it shows what the database holds.
-void neuLesen(Dataset *liste)
-{
-    const int zeile = liste->currentRow();
-    try {
-        liste->reopen();
-        liste->setCurrentRow(std::min(zeile, liste->recordCount() - 1));
-    } catch (const Exception &) {
-        // The failure that led here is what the user is told.
-    }
+    return combo->keyValue().toLongLong() > 0 && !combo->shownText().isEmpty();
 }
 
 } // namespace
@@ -56,14 +43,9 @@ TKlientenEvaluationenForm::TKlientenEvaluationenForm(DbConnection *DB, DbConnect
       AnredeName(u" "_s),
       qry_aktivitaeten_gruppen(
           newQuery(ORG_DB, u"qry_aktivitaeten_gruppen"_s, u"select * from tbl_aktivitaeten_gruppen ; "_s, this)),
-      qry_evaluationen(newQuery(ORG_DB, u"qry_evaluationen"_s,
-                             u"select * from tbl_evaluationen\nwhere\neval_aktivitaet = :aktivitaet_id \norder by\neval_id "_s,
-                             this)),
+      qry_evaluationen(newQuery(ORG_DB, eintragsArt(Evaluation).katalogQuery, eintragsArt(Evaluation).katalogSql, this)),
       src_evaluationen(new DataSource(qry_evaluationen, this)),
-      qry_klient_evaluationen(newQuery(DB, u"qry_klient_evaluationen"_s,
-                                    u"select * from tbl_klienten_evaluationen\nwhere\nklienteval_klient_id = :klient_id and\n"
-                                    "klienteval_aktivitaeten_gruppe = :aktivitaet \norder by\nklienteval_eval_pos  "_s,
-                                    this)),
+      qry_klient_evaluationen(newQuery(DB, eintragsArt(Evaluation).klientQuery, eintragsArt(Evaluation).klientSql, this)),
       src_klient_evaluationen(new DataSource(qry_klient_evaluationen, this)),
       Label15(new QLabel(u"Pflegemodell : "_s, this)),
       TypLabel(new QLabel(this)),
@@ -71,9 +53,9 @@ TKlientenEvaluationenForm::TKlientenEvaluationenForm(DbConnection *DB, DbConnect
       AktivitaetenGruppenCombo(new DbLookupCombo(this)),
       Label1(new QLabel(u"Klient : "_s, this)),
       KlientLabel(new QLabel(this)),
-      GroupBox1(new QGroupBox(u" Evalutationen : "_s, this)),
+      GroupBox1(new QGroupBox(eintragsArt(Evaluation).mehrzahl, this)),
       EvaluationenCombo(new DbLookupCombo(GroupBox1)),
-      EvaluationHinzufuegenBtn(new QPushButton(u"Evaluation hinzufügen"_s, GroupBox1)),
+      EvaluationHinzufuegenBtn(new QPushButton(eintragsArt(Evaluation).hinzufuegenText, GroupBox1)),
       EvaluationenGrid(new DbGrid(this)),
       EvaluationenPopupMenu(new QMenu(EvaluationenGrid)),
       Label19(new QLabel(u"Eigene Formulierung : "_s, this)),
@@ -114,47 +96,22 @@ TKlientenEvaluationenForm::TKlientenEvaluationenForm(DbConnection *DB, DbConnect
     EvaluationenGrid->setDataSource(src_klient_evaluationen);
     EvaluationenGrid->setTextColumnFills(true);
     EvaluationenPopupMenu->setObjectName(u"EvaluationenPopupMenu"_s);
-    EvaluationAusListeEntfernenItem = EvaluationenPopupMenu->addAction(u"Evaluation aus Liste entfernen"_s);
+    EvaluationAusListeEntfernenItem = EvaluationenPopupMenu->addAction(eintragsArt(Evaluation).entfernenText);
     EvaluationAusListeEntfernenItem->setObjectName(u"EvaluationAusListeEntfernenItem"_s);
     EvaluationenPopupMenu->addSeparator();
-    EvaluationstextbearbeitenItem = EvaluationenPopupMenu->addAction(u"Evaluationstext bearbeiten"_s);
+    EvaluationstextbearbeitenItem = EvaluationenPopupMenu->addAction(eintragsArt(Evaluation).bearbeitenText);
     EvaluationstextbearbeitenItem->setObjectName(u"EvaluationstextbearbeitenItem"_s);
     EvaluationenGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(EvaluationenGrid, &QWidget::customContextMenuRequested, EvaluationenPopupMenu, [this](const QPoint &pos) {
         EvaluationenPopupMenu->popup(EvaluationenGrid->viewport()->mapToGlobal(pos));
     });
-    // Ctrl+Delete asks first, then removes as the pop-up item does.
-    EvaluationenGrid->setDeleteAction([this] { EvaluationAusListeEntfernenItemClick(); });
-
-    // The hints show a long text in full.
-    connect(src_evaluationen, &DataSource::dataChanged, EvaluationenCombo, [this] {
-        EvaluationenCombo->setToolTip(qry_evaluationen->currentRow() >= 0
-                                          ? qry_evaluationen->displayText(u"eval_bezeichnung"_s)
-                                          : QString());
-    });
-    connect(src_klient_evaluationen, &DataSource::dataChanged, EvaluationenGrid, [this] {
-        EvaluationenGrid->setToolTip(qry_klient_evaluationen->currentRow() >= 0
-                                         ? qry_klient_evaluationen->asText(u"klienteval_eval_bezeichnung"_s)
-                                         : QString());
-    });
-
     layoutAnlegen();
-
-    connect(AktivitaetenGruppenCombo, &DbLookupCombo::closedUp, this,
-            &TKlientenEvaluationenForm::AktivitaetenGruppenComboCloseUp);
-    connect(EvaluationHinzufuegenBtn, &QPushButton::clicked, this,
-            &TKlientenEvaluationenForm::EvaluationHinzufuegenBtnClick);
-    connect(EvaluationNeuBtn, &QPushButton::clicked, this, &TKlientenEvaluationenForm::EvaluationNeuBtnClick);
-    connect(EvaluationNeuEdit, &QLineEdit::returnPressed, this, &TKlientenEvaluationenForm::EvaluationNeuBtnClick);
-    connect(EvaluationAusListeEntfernenItem, &QAction::triggered, this,
-            &TKlientenEvaluationenForm::EvaluationAusListeEntfernenItemClick);
-    connect(EvaluationstextbearbeitenItem, &QAction::triggered, this,
-            &TKlientenEvaluationenForm::EvaluationstextbearbeitenItemClick);
-    connect(BeendenBtn, &QPushButton::clicked, this, &TKlientenEvaluationenForm::BeendenBtnClick);
+    verbinden();
 
     AktivitaetTyp = AktivitaetTypLesen();
     TypLabel->setText(AktivitaetTyp);
     PlatzHalterErsetzenMit = PlatzHalterErsetzenMitLesen();
+    m_plan = std::make_unique<PlanAenderungen>(DB, ORG_DB, PlatzHalterErsetzenMit);
     qry_aktivitaeten_gruppen->setSql(AktivitaetenGruppenSql(AktivitaetTyp));
     qry_aktivitaeten_gruppen->open();
     if (!qry_aktivitaeten_gruppen->isEmpty())
@@ -169,6 +126,36 @@ TKlientenEvaluationenForm::~TKlientenEvaluationenForm()
 {
     if (KlientenEvaluationenForm == this)
         KlientenEvaluationenForm = nullptr;
+}
+
+void TKlientenEvaluationenForm::verbinden()
+{
+    using Form = TKlientenEvaluationenForm;
+    // Ctrl+Delete asks first, then removes as the pop-up item does.
+    EvaluationenGrid->setDeleteAction(guarded(this, &Form::EvaluationAusListeEntfernenItemClick));
+    // The hints show a long text in full.
+    connect(src_evaluationen, &DataSource::dataChanged, EvaluationenCombo, guarded(this, [this] {
+        EvaluationenCombo->setToolTip(qry_evaluationen->currentRow() >= 0
+                                          ? qry_evaluationen->displayText(u"eval_bezeichnung"_s)
+                                          : QString());
+    }));
+    connect(src_klient_evaluationen, &DataSource::dataChanged, EvaluationenGrid, guarded(this, [this] {
+        EvaluationenGrid->setToolTip(qry_klient_evaluationen->currentRow() >= 0
+                                         ? qry_klient_evaluationen->asText(u"klienteval_eval_bezeichnung"_s)
+                                         : QString());
+    }));
+    // A group counts when it is chosen, in the drop-down or with the keys or
+    // the wheel on the closed box.
+    connect(AktivitaetenGruppenCombo, &DbLookupCombo::keyCommitted, this,
+            guarded(this, &Form::AktivitaetenGruppenComboCloseUp));
+    connect(EvaluationHinzufuegenBtn, &QPushButton::clicked, this, guarded(this, &Form::EvaluationHinzufuegenBtnClick));
+    connect(EvaluationNeuBtn, &QPushButton::clicked, this, guarded(this, &Form::EvaluationNeuBtnClick));
+    connect(EvaluationNeuEdit, &QLineEdit::returnPressed, this, guarded(this, &Form::EvaluationNeuBtnClick));
+    connect(EvaluationAusListeEntfernenItem, &QAction::triggered, this,
+            guarded(this, &Form::EvaluationAusListeEntfernenItemClick));
+    connect(EvaluationstextbearbeitenItem, &QAction::triggered, this,
+            guarded(this, &Form::EvaluationstextbearbeitenItemClick));
+    connect(BeendenBtn, &QPushButton::clicked, this, guarded(this, &Form::BeendenBtnClick));
 }
 
 void TKlientenEvaluationenForm::layoutAnlegen()
@@ -228,7 +215,7 @@ void TKlientenEvaluationenForm::KlientAnzeigen(qint64 klientId, const QString &a
     klientenListeLesen();
     // The pick list's texts now stand for this client.
     const QVariant auswahl = EvaluationenCombo->keyValue();
-    neuLesen(qry_evaluationen);
+    qry_evaluationen->reopen();
     EvaluationenCombo->setKeyValue(auswahl);
 }
 
@@ -245,30 +232,28 @@ QString TKlientenEvaluationenForm::ersetzt(const QString &text) const
     return PlatzhalterErsetzen(text, PlatzHalterErsetzenMit, AnredeName);
 }
 
-QString TKlientenEvaluationenForm::auswahlFehlt() const
+PlanAenderungen &TKlientenEvaluationenForm::plan()
 {
-    if (KlientId <= 0)
-        return Planmeldungen::keinKlient();
-    if (AktivitaetenGruppenCombo->keyValue().toLongLong() <= 0)
-        return Planmeldungen::keineAktivitaet();
-    return {};
+    m_plan->setKlient(qry_klient_evaluationen->param(u"klient_id"_s).toLongLong(), AnredeName);
+    m_plan->setAktivitaet(qry_klient_evaluationen->param(u"aktivitaet"_s).toLongLong());
+    return *m_plan;
 }
 
-void TKlientenEvaluationenForm::anhaengen(qint64 evalId, const QString &text)
+void TKlientenEvaluationenForm::zeigen(const PlanErgebnis &ergebnis)
 {
-    const int position = qry_klient_evaluationen->isEmpty()
-        ? 1
-        : int(qry_klient_evaluationen->valueAt(qry_klient_evaluationen->recordCount() - 1,
-                                               qry_klient_evaluationen->fieldPosition(u"klienteval_eval_pos"_s))
-                  .toLongLong())
-            + 1;
-    qry_klient_evaluationen->append();
-    qry_klient_evaluationen->setValue(u"klienteval_klient_id"_s, KlientId);
-    qry_klient_evaluationen->setValue(u"klienteval_eval_id"_s, evalId);
-    qry_klient_evaluationen->setValue(u"klienteval_eval_bezeichnung"_s, text);
-    qry_klient_evaluationen->setValue(u"klienteval_eval_pos"_s, position);
-    qry_klient_evaluationen->setValue(u"klienteval_aktivitaeten_gruppe"_s,
-                                      AktivitaetenGruppenCombo->keyValue().toLongLong());
+    const QString lfdNr = eintragsArt(Evaluation).lfdNr;
+    const int zeile = qry_klient_evaluationen->currentRow();
+    const qint64 vorher = zeile >= 0 ? qry_klient_evaluationen->asInteger(lfdNr) : 0;
+    try {
+        qry_klient_evaluationen->reopen();
+        if (!qry_klient_evaluationen->locate(lfdNr, ergebnis.eintrag > 0 ? ergebnis.eintrag : vorher) && zeile >= 0
+            && !qry_klient_evaluationen->isEmpty())
+            qry_klient_evaluationen->setCurrentRow(std::min(zeile, qry_klient_evaluationen->recordCount() - 1));
+    } catch (const Exception &) {
+        // What the change did is what the user is told.
+    }
+    if (!ergebnis.erfolgreich())
+        Messages::error(this, ergebnis.meldung);
 }
 
 void TKlientenEvaluationenForm::AktivitaetenGruppenComboCloseUp()
@@ -283,134 +268,46 @@ void TKlientenEvaluationenForm::AktivitaetenGruppenComboCloseUp()
 void TKlientenEvaluationenForm::EvaluationHinzufuegenBtnClick()
 {
     // A key left from another group shows no text and is no choice.
-    if (EvaluationenCombo->keyValue().toLongLong() <= 0 || EvaluationenCombo->shownText().isEmpty()) {
-        Messages::error(this, u"Es ist noch keine Evaluation zum Hinzufügen vorhanden!\n\n"
-                              "Bitte erst eigene Formulierung(en) hinzufügen und erneut versuchen ..."_s);
+    if (!hatAuswahl(EvaluationenCombo)) {
+        Messages::error(this, eintragsArt(Evaluation).nichtsZumHinzufuegen);
         return;
     }
-    if (const QString fehlt = auswahlFehlt(); !fehlt.isEmpty()) {
-        Messages::error(this, fehlt);
-        return;
-    }
-    const qint64 evalId = EvaluationenCombo->keyValue().toLongLong();
-    const int zeile = qry_evaluationen->findRow(u"eval_id"_s, evalId);
-    anhaengen(evalId, ersetzt(qry_evaluationen->valueAt(zeile, qry_evaluationen->fieldPosition(u"eval_bezeichnung"_s))
-                                  .toString()));
-    try {
-        qry_klient_evaluationen->post();
-    } catch (const DatabaseAccessError &e) {
-        qry_klient_evaluationen->cancel();
-        Messages::error(this, e.message());
-    } catch (const DatabaseError &) {
-        qry_klient_evaluationen->cancel();
-        Messages::error(this, duplikat());
-    } catch (const Exception &e) {
-        qry_klient_evaluationen->cancel();
-        Messages::error(this, e.message());
-    }
+    zeigen(plan().hinzufuegen(Evaluation, EvaluationenCombo->keyValue().toLongLong()));
 }
 
 void TKlientenEvaluationenForm::EvaluationNeuBtnClick()
 {
-    const QString text = EvaluationNeuEdit->text();
-    if (text.isEmpty()) {
-        Messages::error(this, Planmeldungen::leererEintrag());
-        return;
+    // Evaluations are filed in the catalogue by their activity group.
+    PlanAenderungen &aenderungen = plan();
+    const PlanErgebnis ergebnis = aenderungen.eigeneFormulierung(Evaluation, aenderungen.aktivitaet(), EvaluationNeuEdit->text());
+    if (ergebnis.erfolgreich()) {
+        qry_evaluationen->reopen();
+        EvaluationenCombo->setKeyValue(ergebnis.formulierung);
+        EvaluationNeuEdit->clear();
     }
-    if (const QString fehlt = auswahlFehlt(); !fehlt.isEmpty()) {
-        Messages::error(this, fehlt);
-        return;
-    }
-    const QVariant auswahlVorher = EvaluationenCombo->keyValue();
-    try {
-        // The new formulation and the client's copy live in two databases;
-        // both are written or neither. The catalogue commits first: should
-        // the client's commit fail after it, the catalogue has merely gained
-        // a formulation.
-        Transaction katalog(*qry_evaluationen->connection());
-        Transaction plan(*qry_klient_evaluationen->connection());
-        qry_evaluationen->append();
-        qry_evaluationen->setValue(u"eval_aktivitaet"_s, AktivitaetenGruppenCombo->keyValue().toLongLong());
-        qry_evaluationen->setValue(u"eval_bezeichnung"_s, text);
-        qry_evaluationen->post();
-        const qint64 evalId = qry_evaluationen->asInteger(u"eval_id"_s);
-        EvaluationenCombo->setKeyValue(evalId);
-        anhaengen(evalId, ersetzt(text));
-        qry_klient_evaluationen->post();
-        katalog.commit();
-        plan.commit();
-    } catch (const Exception &e) {
-        neuLesen(qry_evaluationen);
-        neuLesen(qry_klient_evaluationen);
-        EvaluationenCombo->setKeyValue(auswahlVorher);
-        Messages::exception(this, e.message());
-        return;
-    }
-    EvaluationNeuEdit->clear();
+    zeigen(ergebnis);
 }
 
 void TKlientenEvaluationenForm::EvaluationAusListeEntfernenItemClick()
 {
-    if (!qry_klient_evaluationen->isOpen() || qry_klient_evaluationen->isEmpty())
+    if (!qry_klient_evaluationen->isOpen() || qry_klient_evaluationen->currentRow() < 0)
         return;
-    try {
-        qry_klient_evaluationen->remove();
-    } catch (const Exception &e) {
-        Messages::error(this, e.message());
-    }
+    zeigen(plan().entfernen(Evaluation, qry_klient_evaluationen->asInteger(eintragsArt(Evaluation).lfdNr)));
 }
 
 void TKlientenEvaluationenForm::EvaluationstextbearbeitenItemClick()
 {
-    if (!qry_klient_evaluationen->isOpen() || qry_klient_evaluationen->currentRow() < 0) {
-        Messages::error(this, Planmeldungen::keinEintragZumBearbeiten());
+    const qint64 eintrag = qry_klient_evaluationen->isOpen() && qry_klient_evaluationen->currentRow() >= 0
+        ? qry_klient_evaluationen->asInteger(eintragsArt(Evaluation).lfdNr)
+        : 0;
+    const PlanErgebnis ergebnis = plan().umformulieren(Evaluation, eintrag, &TEintragBearbeitenForm::bearbeiten);
+    if (ergebnis.erfolgreich() && ergebnis.status.isEmpty())
         return;
-    }
-    Dataset *suche = DatenModul->search_evaluation;
-    suche->close();
-    suche->setParam(u"id"_s, qry_klient_evaluationen->asInteger(u"klienteval_eval_id"_s));
-    suche->open();
-    // Without its catalogue formulation the client's copy is a text of its
-    // own, which is edited alone.
-    const bool imKatalog = !suche->isEmpty();
-    TEintragBearbeitenForm *editor = EintragBearbeitenForm;
-    editor->EintragEdit->setText(imKatalog ? suche->asText(u"eval_bezeichnung"_s)
-                                           : qry_klient_evaluationen->asText(u"klienteval_eval_bezeichnung"_s));
-    if (Dialogs::exec(editor) != QDialog::Accepted) {
-        suche->close();
-        return;
-    }
-
-    QString eintrag = editor->EintragEdit->text();
-    try {
-        // The catalogue text is written first: when it fails, the client's
-        // copy stays as it was.
-        std::optional<Transaction> katalog;
-        if (imKatalog) {
-            katalog.emplace(*suche->connection());
-            suche->edit();
-            suche->setValue(u"eval_bezeichnung"_s, eintrag);
-            suche->post();
-            eintrag = ersetzt(suche->asText(u"eval_bezeichnung"_s));
-        }
-        Transaction plan(*qry_klient_evaluationen->connection());
-        qry_klient_evaluationen->edit();
-        qry_klient_evaluationen->setValue(u"klienteval_eval_bezeichnung"_s, eintrag);
-        qry_klient_evaluationen->post();
-        if (katalog)
-            katalog->commit();
-        plan.commit();
-    } catch (const Exception &e) {
-        suche->close();
-        neuLesen(qry_klient_evaluationen);
-        Messages::exception(this, e.message());
-        return;
-    }
-    suche->close();
-
+    // The pick list shows the wording as stored, from its first entry on.
     qry_evaluationen->reopen();
     if (!qry_evaluationen->isEmpty())
         EvaluationenCombo->setKeyValue(qry_evaluationen->value(u"eval_id"_s));
+    zeigen(ergebnis);
 }
 
 void TKlientenEvaluationenForm::BeendenBtnClick()

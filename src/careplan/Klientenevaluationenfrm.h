@@ -2,11 +2,15 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class DataSource;
 class Dataset;
 class DbConnection;
 class DbGrid;
 class DbLookupCombo;
+class PlanAenderungen;
+struct PlanErgebnis;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -18,7 +22,8 @@ class QPushButton;
 // the group's catalogue or written anew (which adds them to the catalogue).
 // The client's copy of a text has "$" replaced for that client; the
 // care-plan report prints these copies. The care-planning window opens the
-// window for its current client and turns it to another client later.
+// window for its current client and turns it to another client later. Its
+// changes of the client's evaluations go through PlanAenderungen.
 class TKlientenEvaluationenForm : public QWidget
 {
     Q_OBJECT
@@ -32,6 +37,27 @@ public:
     // Shows another client (or the same anew): anredeName replaces "$" for
     // him, bezeichnung is the label that names him. The activity group stays.
     void KlientAnzeigen(qint64 klientId, const QString &anredeName, const QString &bezeichnung);
+
+private:
+    void layoutAnlegen();
+    void verbinden();
+    // Reads the client's list of the group shown in the activity box.
+    void klientenListeLesen();
+    // The text of a catalogue evaluation as this client's copy.
+    QString ersetzt(const QString &text) const;
+    // The changes of the plan, turned to the client and the group the list
+    // was read for.
+    PlanAenderungen &plan();
+    // Reads the client's list anew, with the evaluation written current,
+    // and tells a refusal or failure.
+    void zeigen(const PlanErgebnis &ergebnis);
+
+    void AktivitaetenGruppenComboCloseUp();
+    void EvaluationHinzufuegenBtnClick();
+    void EvaluationNeuBtnClick();
+    void EvaluationAusListeEntfernenItemClick();
+    void EvaluationstextbearbeitenItemClick();
+    void BeendenBtnClick();
 
     // Window state read once at creation, and the client shown.
     QString AktivitaetTyp;
@@ -63,23 +89,7 @@ public:
     QPushButton *EvaluationNeuBtn;
     QPushButton *BeendenBtn;
 
-    void AktivitaetenGruppenComboCloseUp();
-    void EvaluationHinzufuegenBtnClick();
-    void EvaluationNeuBtnClick();
-    void EvaluationAusListeEntfernenItemClick();
-    void EvaluationstextbearbeitenItemClick();
-    void BeendenBtnClick();
-
-private:
-    void layoutAnlegen();
-    // Reads the client's list of the group shown in the activity box.
-    void klientenListeLesen();
-    // The text of a catalogue evaluation as this client's copy.
-    QString ersetzt(const QString &text) const;
-    // Appends the client's row for a catalogue evaluation at the next position.
-    void anhaengen(qint64 evalId, const QString &text);
-    // The refusal when no client or no activity group is chosen, or empty.
-    QString auswahlFehlt() const;
+    std::unique_ptr<PlanAenderungen> m_plan;
 };
 
 // The one live evaluations window; empty while none exists.

@@ -3,7 +3,7 @@
 #include "Eintragbearbeitenfrm.h"
 #include "Global.h"
 #include "Klientenevaluationenfrm.h"
-#include "Planoperationen.h"
+#include "Planaenderungen.h"
 #include "Standardzuordnungenfrm.h"
 #include "Vandreldruckfrm.h"
 #include "dataset.h"
@@ -11,6 +11,8 @@
 #include "dbdatepicker.h"
 #include "dbgrid.h"
 #include "dblookupcombo.h"
+#include "exception.h"
+#include "guarded.h"
 #include "messages.h"
 #include "windowrule.h"
 
@@ -38,6 +40,13 @@ QLabel *label(const QString &text, QWidget *buddy, QWidget *parent)
     return l;
 }
 
+// Whether a pick list holds an entry of the listed rows (a key left from
+// another category shows no text).
+bool hatAuswahl(const DbLookupCombo *combo)
+{
+    return combo->keyValue().toLongLong() > 0 && !combo->shownText().isEmpty();
+}
+
 } // namespace
 
 TKlientenVandrelForm::TKlientenVandrelForm(DbConnection *DB, DbConnection *ORG_DB,
@@ -58,11 +67,6 @@ TKlientenVandrelForm::TKlientenVandrelForm(DbConnection *DB, DbConnection *ORG_D
       qry_kategorien(newQuery(ORG_DB, u"qry_kategorien"_s,
                            u"select * from tbl_kategorien\nwhere\nkategorie_aktivitaeten_gruppen_id = :aktivitaet_id\norder by\nkategorie_sortierung ;"_s,
                            this)),
-      qry_standard_ziele(newQuery(DB, u"qry_standard_ziele"_s,
-                               u"select * from tbl_standard_ziele\nwhere\nstandardziele_problem_id  = :problem_id ;"_s, this)),
-      qry_standard_massnahmen(newQuery(DB, u"qry_standard_massnahmen"_s,
-                                    u"select * from tbl_standard_massnahmen\nwhere\nstandardmas_problem_id  = :problem_id ;"_s,
-                                    this)),
       AbtCombo(new DbLookupCombo(this)),
       AbtCheckBox(new QCheckBox(u"nur Klienten dieser Abt. anz."_s, this)),
       NameSuchEdit(new QLineEdit(this)),
@@ -79,8 +83,7 @@ TKlientenVandrelForm::TKlientenVandrelForm(DbConnection *DB, DbConnection *ORG_D
       m_DB(DB),
       m_ORG_DB(ORG_DB),
       m_benutzerId(std::move(benutzerId)),
-      m_bildschirmHoehe(bildschirmHoehe),
-      m_plan(std::make_unique<PlanOperationen>(*this))
+      m_bildschirmHoehe(bildschirmHoehe)
 {
     setObjectName(u"KlientenVandrelForm"_s);
     setWindowTitle(u"Vandrel - Klienten Planung"_s);
@@ -97,6 +100,7 @@ TKlientenVandrelForm::TKlientenVandrelForm(DbConnection *DB, DbConnection *ORG_D
         VandrelDruckForm = new TVandrelDruckForm(DB, ORG_DB, this);
 
     bereicheAnlegen();
+    verbinden();
     layoutAnlegen();
     oeffnen();
 }
@@ -122,6 +126,9 @@ void TKlientenVandrelForm::bereicheAnlegen()
         FieldDef(u"klient_id"_s, {}, 0, false), FieldDef(u"klient_anrede"_s, {}, 0, false),
         FieldDef(u"klient_naechste_eval_ueberpruefung_am"_s, {}, 0, false),
     });
+    // Who changed a client and when is written with the evaluation date but
+    // never compared: only the date must still stand as it was read.
+    qry_klienten->setStampFields({u"klient_geaendert_von"_s, u"klient_geaendert_am"_s});
     // The look-ups read only what the list shows of a department and a doctor.
     search_abteilungen->setFields({FieldDef(u"abt_name"_s)});
     search_aerzte->setFields({FieldDef(u"arzt_stamm_name"_s), FieldDef(u"arzt_stamm_vorname"_s)});
@@ -182,17 +189,12 @@ void TKlientenVandrelForm::bereicheAnlegen()
         b.neuEdit->setObjectName(art.neuEdit);
         b.neuBtn = new QPushButton(u"Eigene Formulierung hinzufügen"_s, this);
         b.neuBtn->setObjectName(art.neuBtn);
-
-        // The hints show a long text in full.
-        connect(b.src_katalog, &DataSource::dataChanged, b.combo, [b, text = art.katalogText] {
-            b.combo->setToolTip(b.katalog->currentRow() >= 0 ? b.katalog->displayText(text) : QString());
-        });
-        connect(b.src_klient, &DataSource::dataChanged, b.grid, [b, text = art.text] {
-            b.grid->setToolTip(b.klient->currentRow() >= 0 ? b.klient->asText(text) : QString());
-        });
     }
 
     AbtCombo->setObjectName(u"AbtCombo"_s);
+    AbtCheckBox->setObjectName(u"AbtCheckBox"_s);
+    NameSuchEdit->setObjectName(u"NameSuchEdit"_s);
+    SuchBtn->setObjectName(u"SuchBtn"_s);
     AbtCombo->setList(qry_abteilungen, u"abt_id"_s, {u"abt_name"_s});
     AktivitaetenGruppenCombo->setObjectName(u"AktivitaetenGruppenCombo"_s);
     AktivitaetenGruppenCombo->setList(qry_aktivitaeten_gruppen, u"aktivitaet_id"_s, {u"aktivitaet_bezeichnung"_s});
@@ -201,7 +203,10 @@ void TKlientenVandrelForm::bereicheAnlegen()
     KlientenGrid->setObjectName(u"KlientenGrid"_s);
     KlientenGrid->setAccessibleName(u"Klienten"_s);
     KlientenGrid->setDataSource(src_klienten);
+}
 
+void TKlientenVandrelForm::verbinden()
+{
     using Form = TKlientenVandrelForm;
     const std::array<void (Form::*)(), 4> hinzufuegen = {&Form::ProblemHinzufuegenBtnClick, &Form::RessourceHinzufuegenBtnClick,
                                                          &Form::ZielHinzufuegenBtnClick, &Form::MassnahmenHinzufuegenBtnClick};
@@ -211,26 +216,38 @@ void TKlientenVandrelForm::bereicheAnlegen()
                                                  &Form::MassnahmeNeuBtnClick};
     const std::array<void (Form::*)(), 4> bearbeiten = {&Form::ProblemtextBearbeitenItemClick, &Form::RessourcetextBearbeitenItemClick,
                                                         &Form::ZieltextBearbeitenItemClick, &Form::MassnahmentextBearbeitenItemClick};
+    const auto &arten = eintragsArten();
     for (size_t i = 0; i < 4; ++i) {
         const Bereich &b = Bereiche[i];
-        connect(b.hinzufuegenBtn, &QPushButton::clicked, this, hinzufuegen[i]);
-        connect(b.entfernenItem, &QAction::triggered, this, entfernen[i]);
-        connect(b.neuBtn, &QPushButton::clicked, this, neu[i]);
-        connect(b.neuEdit, &QLineEdit::returnPressed, this, neu[i]);
-        connect(b.bearbeitenItem, &QAction::triggered, this, bearbeiten[i]);
+        connect(b.hinzufuegenBtn, &QPushButton::clicked, this, guarded(this, hinzufuegen[i]));
+        connect(b.entfernenItem, &QAction::triggered, this, guarded(this, entfernen[i]));
+        connect(b.neuBtn, &QPushButton::clicked, this, guarded(this, neu[i]));
+        connect(b.neuEdit, &QLineEdit::returnPressed, this, guarded(this, neu[i]));
+        connect(b.bearbeitenItem, &QAction::triggered, this, guarded(this, bearbeiten[i]));
         // Ctrl+Delete asks first, then removes as the pop-up item does.
-        b.grid->setDeleteAction([this, handler = entfernen[i]] { (this->*handler)(); });
+        b.grid->setDeleteAction(guarded(this, entfernen[i]));
+        // The hints show a long text in full.
+        connect(b.src_katalog, &DataSource::dataChanged, b.combo, guarded(this, [b, text = arten[i].katalogText] {
+            b.combo->setToolTip(b.katalog->currentRow() >= 0 ? b.katalog->displayText(text) : QString());
+        }));
+        connect(b.src_klient, &DataSource::dataChanged, b.grid, guarded(this, [b, text = arten[i].text] {
+            b.grid->setToolTip(b.klient->currentRow() >= 0 ? b.klient->asText(text) : QString());
+        }));
     }
-    connect(EvaluationsDatumCombo, &DbDatePicker::closedUp, this, &Form::EvaluationsDatumComboCloseUp);
-    connect(EvaluationenBearbeitenBtn, &QPushButton::clicked, this, &Form::EvaluationenBearbeitenBtnClick);
-    connect(Button3, &QPushButton::clicked, this, &Form::Button3Click);
-    connect(SuchBtn, &QPushButton::clicked, this, &TKlientenVandrelForm::SuchBtnClick);
-    connect(Button1, &QPushButton::clicked, this, &TKlientenVandrelForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TKlientenVandrelForm::Button2Click);
-    connect(NameSuchEdit, &QLineEdit::returnPressed, this, &TKlientenVandrelForm::SuchBtnClick);
-    connect(src_klienten, &DataSource::dataChanged, this, &TKlientenVandrelForm::src_klientenDataChange);
-    connect(AktivitaetenGruppenCombo, &DbLookupCombo::closedUp, this, &TKlientenVandrelForm::AktivitaetenGruppenComboCloseUp);
-    connect(KategorienCombo, &DbLookupCombo::closedUp, this, &TKlientenVandrelForm::KategorienComboCloseUp);
+    // A date is taken when it is final, picked or typed; a group or category
+    // when it is chosen, in the drop-down or with the keys or the wheel on
+    // the closed box.
+    connect(EvaluationsDatumCombo, &DbDatePicker::dateCommitted, this, guarded(this, &Form::EvaluationsDatumComboCloseUp));
+    connect(AktivitaetenGruppenCombo, &DbLookupCombo::keyCommitted, this,
+            guarded(this, &Form::AktivitaetenGruppenComboCloseUp));
+    connect(KategorienCombo, &DbLookupCombo::keyCommitted, this, guarded(this, &Form::KategorienComboCloseUp));
+    connect(EvaluationenBearbeitenBtn, &QPushButton::clicked, this, guarded(this, &Form::EvaluationenBearbeitenBtnClick));
+    connect(Button3, &QPushButton::clicked, this, guarded(this, &Form::Button3Click));
+    connect(SuchBtn, &QPushButton::clicked, this, guarded(this, &Form::SuchBtnClick));
+    connect(Button1, &QPushButton::clicked, this, guarded(this, &Form::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, guarded(this, &Form::Button2Click));
+    connect(NameSuchEdit, &QLineEdit::returnPressed, this, guarded(this, &Form::SuchBtnClick));
+    connect(src_klienten, &DataSource::dataChanged, this, guarded(this, &Form::src_klientenDataChange));
 }
 
 void TKlientenVandrelForm::layoutAnlegen()
@@ -375,6 +392,7 @@ void TKlientenVandrelForm::EvaluationenBearbeitenBtnClick()
 void TKlientenVandrelForm::oeffnen()
 {
     PlatzHalterErsetzenMit = PlatzHalterErsetzenMitLesen();
+    m_plan = std::make_unique<PlanAenderungen>(m_DB, m_ORG_DB, PlatzHalterErsetzenMit);
 
     qry_abteilungen->open();
     if (!qry_abteilungen->isEmpty())
@@ -438,6 +456,8 @@ void TKlientenVandrelForm::pickListenAufAktuelleZeile()
 
 void TKlientenVandrelForm::SuchBtnClick()
 {
+    // A date typed for the client shown goes to him before the list changes.
+    EvaluationsDatumCombo->commitTyped();
     qry_klienten->close();
     QStringList zeilen{u"select * from tbl_klienten_stamm where"_s};
     // Without any department the box holds no key; the search then ignores
@@ -465,8 +485,8 @@ void TKlientenVandrelForm::SuchBtnClick()
 bool TKlientenVandrelForm::berichtVorbereiten()
 {
     // An empty list would print an empty plan for nobody.
-    if (const QString fehlt = m_plan->klientFehlt(); !fehlt.isEmpty()) {
-        Messages::error(this, fehlt);
+    if (!qry_klienten->isOpen() || qry_klienten->currentRow() < 0) {
+        Messages::error(this, Planmeldungen::keinKlient());
         return false;
     }
     TVandrelDruckForm::Klient klient;
@@ -500,10 +520,8 @@ void TKlientenVandrelForm::statusMelden(const QString &text)
 
 void TKlientenVandrelForm::src_klientenDataChange()
 {
-    if (!qry_klienten->isEditing()) {
-        const QDateTime naechste = qry_klienten->asDateTime(u"klient_naechste_eval_ueberpruefung_am"_s);
-        EvaluationsDatumCombo->setDate(naechste.isValid() ? naechste.date() : QDate::currentDate());
-    }
+    if (!qry_klienten->isEditing())
+        evaluationsDatumZeigen();
     // The pick lists show their texts for the new client.
     for (const Bereich &b : Bereiche)
         b.katalog->reopen();
@@ -545,40 +563,130 @@ QString TKlientenVandrelForm::qry_klientenklient_hausarztGetText(const QVariant 
     return text;
 }
 
-void TKlientenVandrelForm::melden(const QString &meldung)
+PlanAenderungen &TKlientenVandrelForm::plan()
 {
-    if (!meldung.isEmpty())
-        Messages::error(this, meldung);
+    // The client and the group the entry lists were read for: what is added
+    // lands in a list the window shows.
+    const Dataset *liste = Bereiche[Problem].klient;
+    m_plan->setKlient(liste->param(u"klient_id"_s).toLongLong(), AnredeName());
+    m_plan->setAktivitaet(liste->param(u"aktivitaet"_s).toLongLong());
+    return *m_plan;
 }
 
-void TKlientenVandrelForm::ProblemHinzufuegenBtnClick() { melden(m_plan->hinzufuegen(Problem)); }
-void TKlientenVandrelForm::RessourceHinzufuegenBtnClick() { melden(m_plan->hinzufuegen(Ressource)); }
-void TKlientenVandrelForm::ZielHinzufuegenBtnClick() { melden(m_plan->hinzufuegen(Ziel)); }
-void TKlientenVandrelForm::MassnahmenHinzufuegenBtnClick() { melden(m_plan->hinzufuegen(Massnahme)); }
+void TKlientenVandrelForm::listeNeuLesen(Art art, qint64 aktuell)
+{
+    Dataset *liste = Bereiche[art].klient;
+    const QString lfdNr = eintragsArten()[art].lfdNr;
+    const int zeile = liste->currentRow();
+    const qint64 vorher = zeile >= 0 ? liste->asInteger(lfdNr) : 0;
+    try {
+        liste->reopen();
+    } catch (const Exception &) {
+        // What the change did is what the user is told; a list that cannot
+        // be read now stays empty until the next change of client.
+        return;
+    }
+    if (aktuell > 0 && liste->locate(lfdNr, aktuell))
+        return;
+    if (vorher > 0 && liste->locate(lfdNr, vorher))
+        return;
+    if (zeile >= 0 && !liste->isEmpty())
+        liste->setCurrentRow(std::min(zeile, liste->recordCount() - 1));
+}
 
-void TKlientenVandrelForm::ProblemAusListeEntfernenItemClick() { melden(m_plan->entfernen(Problem)); }
-void TKlientenVandrelForm::RessourceAusListeEntfernenItemClick() { melden(m_plan->entfernen(Ressource)); }
-void TKlientenVandrelForm::ZielAusListeEntfernenItemClick() { melden(m_plan->entfernen(Ziel)); }
-void TKlientenVandrelForm::MassnahmeAusListeEntfernenItemClick() { melden(m_plan->entfernen(Massnahme)); }
+void TKlientenVandrelForm::zeigen(const PlanErgebnis &ergebnis, std::initializer_list<Art> arten)
+{
+    for (Art art : arten)
+        listeNeuLesen(art, art == *arten.begin() ? ergebnis.eintrag : 0);
+    if (!ergebnis.erfolgreich())
+        Messages::error(this, ergebnis.meldung);
+    else if (!ergebnis.status.isEmpty())
+        statusMelden(ergebnis.status);
+}
 
-void TKlientenVandrelForm::ProblemNeuBtnClick() { melden(m_plan->eigeneFormulierung(Problem)); }
-void TKlientenVandrelForm::RessourceNeuBtnClick() { melden(m_plan->eigeneFormulierung(Ressource)); }
-void TKlientenVandrelForm::ZielNeuBtnClick() { melden(m_plan->eigeneFormulierung(Ziel)); }
-void TKlientenVandrelForm::MassnahmeNeuBtnClick() { melden(m_plan->eigeneFormulierung(Massnahme)); }
+void TKlientenVandrelForm::hinzufuegen(Art art)
+{
+    const Bereich &b = Bereiche[art];
+    if (!hatAuswahl(b.combo)) {
+        Messages::error(this, eintragsArten()[art].nichtsZumHinzufuegen);
+        return;
+    }
+    const PlanErgebnis ergebnis = plan().hinzufuegen(art, b.combo->keyValue().toLongLong());
+    if (art == Problem)
+        zeigen(ergebnis, {Problem, Ziel, Massnahme});
+    else
+        zeigen(ergebnis, {art});
+}
 
-void TKlientenVandrelForm::ProblemtextBearbeitenItemClick() { melden(m_plan->textBearbeiten(Problem)); }
-void TKlientenVandrelForm::RessourcetextBearbeitenItemClick() { melden(m_plan->textBearbeiten(Ressource)); }
-void TKlientenVandrelForm::ZieltextBearbeitenItemClick() { melden(m_plan->textBearbeiten(Ziel)); }
-void TKlientenVandrelForm::MassnahmentextBearbeitenItemClick() { melden(m_plan->textBearbeiten(Massnahme)); }
+void TKlientenVandrelForm::eigeneFormulierung(Art art)
+{
+    const Bereich &b = Bereiche[art];
+    // The category the pick list was read for; none when the group has none.
+    const qint64 kategorie = b.katalog->param(u"kategorie_id"_s).toLongLong();
+    const PlanErgebnis ergebnis = plan().eigeneFormulierung(art, kategorie, b.neuEdit->text());
+    if (ergebnis.erfolgreich()) {
+        b.katalog->reopen();
+        b.combo->setKeyValue(ergebnis.formulierung);
+        b.neuEdit->clear();
+    }
+    zeigen(ergebnis, {art});
+}
 
-void TKlientenVandrelForm::EvaluationsDatumComboCloseUp()
+void TKlientenVandrelForm::entfernen(Art art)
+{
+    const Dataset *liste = Bereiche[art].klient;
+    if (!liste->isOpen() || liste->currentRow() < 0)
+        return;
+    zeigen(plan().entfernen(art, liste->asInteger(eintragsArten()[art].lfdNr)), {art});
+}
+
+void TKlientenVandrelForm::textBearbeiten(Art art)
+{
+    const Bereich &b = Bereiche[art];
+    const qint64 eintrag = b.klient->isOpen() && b.klient->currentRow() >= 0
+        ? b.klient->asInteger(eintragsArten()[art].lfdNr)
+        : 0;
+    const PlanErgebnis ergebnis = plan().umformulieren(art, eintrag, &TEintragBearbeitenForm::bearbeiten);
+    if (ergebnis.erfolgreich() && ergebnis.status.isEmpty())
+        return;
+    // The pick list shows the wording as stored, from its first entry on.
+    b.katalog->reopen();
+    if (!b.katalog->isEmpty())
+        b.combo->setKeyValue(b.katalog->value(eintragsArten()[art].katalogKey));
+    zeigen(ergebnis, {art});
+}
+
+void TKlientenVandrelForm::EvaluationsDatumComboCloseUp(const QDate &datum)
 {
     // With no client listed there is no row to write the date to.
     if (!qry_klienten->isOpen() || qry_klienten->currentRow() < 0)
         return;
-    qry_klienten->edit();
-    qry_klienten->setValue(u"klient_naechste_eval_ueberpruefung_am"_s, EvaluationsDatumCombo->date().startOfDay());
-    qry_klienten->setValue(u"klient_geaendert_von"_s, m_benutzerId());
-    qry_klienten->setValue(u"klient_geaendert_am"_s, QDateTime::currentDateTime());
-    qry_klienten->post();
+    try {
+        qry_klienten->edit();
+        qry_klienten->setValue(u"klient_naechste_eval_ueberpruefung_am"_s, datum.startOfDay());
+        qry_klienten->setValue(u"klient_geaendert_von"_s, m_benutzerId());
+        qry_klienten->setValue(u"klient_geaendert_am"_s, QDateTime::currentDateTime());
+        qry_klienten->post();
+    } catch (const Exception &e) {
+        // The edit is taken back: the list and the field show the client as
+        // stored (a client deleted meanwhile has left the list), and the next
+        // move to another client writes nothing.
+        if (qry_klienten->isEditing())
+            qry_klienten->cancel();
+        evaluationsDatumZeigen();
+        Messages::error(this, e.message());
+    }
+}
+
+void TKlientenVandrelForm::evaluationsDatumZeigen()
+{
+    const bool klient = qry_klienten->isOpen() && qry_klienten->currentRow() >= 0;
+    const QDateTime naechste = klient ? qry_klienten->asDateTime(u"klient_naechste_eval_ueberpruefung_am"_s) : QDateTime();
+    EvaluationsDatumCombo->showDate(naechste.isValid() ? naechste.date() : QDate::currentDate());
+}
+
+void TKlientenVandrelForm::AerzteNeuLesen()
+{
+    qry_aerzte->reopen();
+    KlientenGrid->viewport()->update();
 }

@@ -14,18 +14,20 @@ class DbConnection;
 class DbDatePicker;
 class DbGrid;
 class DbLookupCombo;
+class PlanAenderungen;
+struct PlanErgebnis;
 class QAction;
 class QCheckBox;
-class QGroupBox;
+class QDate;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class PlanOperationen;
 
 // The care-planning window: the user picks a client, an activity group of
 // the care model and a category, and builds the client's plan of that group
-// from the catalogue's pick lists.
+// from the catalogue's pick lists. Its changes of the plan go through
+// PlanAenderungen; its controls and queries are its own.
 class TKlientenVandrelForm : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,15 @@ public:
                          int bildschirmHoehe, QWidget *parent = nullptr);
     ~TKlientenVandrelForm() override;
 
+    // Reads the doctors anew after the doctors window stored one, so that
+    // the client list names a renamed family doctor at once.
+    void AerzteNeuLesen();
+
+signals:
+    // Tells the status line in one short sentence what an operation did.
+    void Statusmeldung(const QString &text);
+
+private:
     // The lists and controls of one kind of entry (problems, resources, goals, measures).
     struct Bereich
     {
@@ -54,6 +65,70 @@ public:
         QLineEdit *neuEdit = nullptr;     // ProblemNeuEdit ...
         QPushButton *neuBtn = nullptr;
     };
+
+    void bereicheAnlegen();
+    void verbinden();
+    void layoutAnlegen();
+    void oeffnen();
+    void klientenListenLesen();
+    void pickListenAufErsteZeile();
+    void pickListenAufAktuelleZeile();
+
+    // The client's salutation name: salutation, a blank, surname of the
+    // current client (a single blank when no client is listed).
+    QString AnredeName() const;
+    // The client's full label: salutation, first name and surname, each
+    // after a single blank.
+    QString KlientBezeichnung() const;
+    // The changes of the plan, turned to the client and the activity group
+    // that the entry lists were read for.
+    PlanAenderungen &plan();
+    // Shows what a change did: its message, or its sentence in the status
+    // line. The lists of the kinds it touched are read anew either way, so
+    // they show what is stored, other workstations' entries included; the
+    // entry it wrote becomes the current one.
+    void zeigen(const PlanErgebnis &ergebnis, std::initializer_list<Art> arten);
+    void listeNeuLesen(Art art, qint64 aktuell);
+    // Sets the care-plan report up for the current client; tells the user
+    // and answers false when no client is listed.
+    bool berichtVorbereiten();
+    void statusMelden(const QString &text);
+    // Shows the current client's next evaluation date as stored, or today.
+    void evaluationsDatumZeigen();
+
+    void hinzufuegen(Art art);
+    void eigeneFormulierung(Art art);
+    void entfernen(Art art);
+    void textBearbeiten(Art art);
+
+    void SuchBtnClick();
+    void Button1Click();
+    void Button2Click();
+    void ProblemHinzufuegenBtnClick() { hinzufuegen(Problem); }
+    void RessourceHinzufuegenBtnClick() { hinzufuegen(Ressource); }
+    void ZielHinzufuegenBtnClick() { hinzufuegen(Ziel); }
+    void MassnahmenHinzufuegenBtnClick() { hinzufuegen(Massnahme); }
+    void ProblemAusListeEntfernenItemClick() { entfernen(Problem); }
+    void RessourceAusListeEntfernenItemClick() { entfernen(Ressource); }
+    void ZielAusListeEntfernenItemClick() { entfernen(Ziel); }
+    void MassnahmeAusListeEntfernenItemClick() { entfernen(Massnahme); }
+    void ProblemNeuBtnClick() { eigeneFormulierung(Problem); }
+    void RessourceNeuBtnClick() { eigeneFormulierung(Ressource); }
+    void ZielNeuBtnClick() { eigeneFormulierung(Ziel); }
+    void MassnahmeNeuBtnClick() { eigeneFormulierung(Massnahme); }
+    void ProblemtextBearbeitenItemClick() { textBearbeiten(Problem); }
+    void RessourcetextBearbeitenItemClick() { textBearbeiten(Ressource); }
+    void ZieltextBearbeitenItemClick() { textBearbeiten(Ziel); }
+    void MassnahmentextBearbeitenItemClick() { textBearbeiten(Massnahme); }
+    void EvaluationsDatumComboCloseUp(const QDate &datum);
+    void EvaluationenBearbeitenBtnClick();
+    void Button3Click();
+    void src_klientenDataChange();
+    void AktivitaetenGruppenComboCloseUp();
+    void KategorienComboCloseUp();
+    QString qry_klientenklient_abtGetText(const QVariant &value);
+    QString qry_klientenklient_hausarztGetText(const QVariant &value);
+
     std::array<Bereich, 4> Bereiche;
 
     // Window state read once at creation.
@@ -68,16 +143,6 @@ public:
     Dataset *search_aerzte;
     Dataset *qry_aktivitaeten_gruppen;
     Dataset *qry_kategorien;
-    Dataset *qry_standard_ziele;
-    Dataset *qry_standard_massnahmen;
-    Dataset *&qry_probleme = Bereiche[Problem].katalog;
-    Dataset *&qry_ressourcen = Bereiche[Ressource].katalog;
-    Dataset *&qry_ziele = Bereiche[Ziel].katalog;
-    Dataset *&qry_massnahmen = Bereiche[Massnahme].katalog;
-    Dataset *&qry_klient_probleme = Bereiche[Problem].klient;
-    Dataset *&qry_klient_ressourcen = Bereiche[Ressource].klient;
-    Dataset *&qry_klient_ziele = Bereiche[Ziel].klient;
-    Dataset *&qry_klient_massnahmen = Bereiche[Massnahme].klient;
 
     DbLookupCombo *AbtCombo;
     QCheckBox *AbtCheckBox;
@@ -93,73 +158,11 @@ public:
     QPushButton *Button1;
     QPushButton *Button2;
 
-    DbLookupCombo *&ProblemeCombo = Bereiche[Problem].combo;
-    DbLookupCombo *&RessourcenCombo = Bereiche[Ressource].combo;
-    DbLookupCombo *&ZieleCombo = Bereiche[Ziel].combo;
-    DbLookupCombo *&MassnahmenCombo = Bereiche[Massnahme].combo;
-    DbGrid *&ProblemeGrid = Bereiche[Problem].grid;
-    DbGrid *&RessourcenGrid = Bereiche[Ressource].grid;
-    DbGrid *&ZieleGrid = Bereiche[Ziel].grid;
-    DbGrid *&MassnahmenGrid = Bereiche[Massnahme].grid;
-
-    // The client's salutation name: salutation, a blank, surname of the
-    // current client (a single blank when no client is listed).
-    QString AnredeName() const;
-    // The client's full label: salutation, first name and surname, each
-    // after a single blank.
-    QString KlientBezeichnung() const;
-
-    void SuchBtnClick();
-    void Button1Click();
-    void Button2Click();
-    void ProblemHinzufuegenBtnClick();
-    void RessourceHinzufuegenBtnClick();
-    void ZielHinzufuegenBtnClick();
-    void MassnahmenHinzufuegenBtnClick();
-    void ProblemAusListeEntfernenItemClick();
-    void RessourceAusListeEntfernenItemClick();
-    void ZielAusListeEntfernenItemClick();
-    void MassnahmeAusListeEntfernenItemClick();
-    void ProblemNeuBtnClick();
-    void RessourceNeuBtnClick();
-    void ZielNeuBtnClick();
-    void MassnahmeNeuBtnClick();
-    void ProblemtextBearbeitenItemClick();
-    void RessourcetextBearbeitenItemClick();
-    void ZieltextBearbeitenItemClick();
-    void MassnahmentextBearbeitenItemClick();
-    void EvaluationsDatumComboCloseUp();
-    void EvaluationenBearbeitenBtnClick();
-    void Button3Click();
-    void src_klientenDataChange();
-    void AktivitaetenGruppenComboCloseUp();
-    void KategorienComboCloseUp();
-    QString qry_klientenklient_abtGetText(const QVariant &value);
-    QString qry_klientenklient_hausarztGetText(const QVariant &value);
-
-    // Tells the status line in one short sentence what an operation did.
-    void statusMelden(const QString &text);
-
-signals:
-    void Statusmeldung(const QString &text);
-
-private:
-    void bereicheAnlegen();
-    void layoutAnlegen();
-    void oeffnen();
-    void klientenListenLesen();
-    void pickListenAufErsteZeile();
-    void pickListenAufAktuelleZeile();
-    void melden(const QString &meldung);
-    // Sets the care-plan report up for the current client; tells the user
-    // and answers false when no client is listed.
-    bool berichtVorbereiten();
-
     DbConnection *m_DB;
     DbConnection *m_ORG_DB;
     std::function<qint32()> m_benutzerId;
     int m_bildschirmHoehe;
-    std::unique_ptr<PlanOperationen> m_plan;
+    std::unique_ptr<PlanAenderungen> m_plan;
 };
 
 // The one live care-planning window; empty while none exists.

@@ -7,6 +7,7 @@
 #include "dbgrid.h"
 #include "dblookupcombo.h"
 #include "exception.h"
+#include "guarded.h"
 #include "messages.h"
 
 #include <QAction>
@@ -235,20 +236,21 @@ void TStandardZuordnungenForm::steuerelementeAnlegen()
         liste->setAccessibleName(titel);
     }
 
-    connect(AktivitaetenGruppenCombo, &DbLookupCombo::closedUp, this,
-            &TStandardZuordnungenForm::AktivitaetenGruppenComboCloseUp);
-    connect(KategorienCombo, &DbLookupCombo::closedUp, this, &TStandardZuordnungenForm::KategorienComboCloseUp);
-    connect(ProblemHinzufuegenBtn, &QPushButton::clicked, this, &TStandardZuordnungenForm::ProblemHinzufuegenBtnClick);
-    connect(ZielHinzufuegenBtn, &QPushButton::clicked, this, &TStandardZuordnungenForm::ZielHinzufuegenBtnClick);
-    connect(MassnahmenHinzufuegenBtn, &QPushButton::clicked, this,
-            &TStandardZuordnungenForm::MassnahmenHinzufuegenBtnClick);
+    using Form = TStandardZuordnungenForm;
+    // A group or category counts when it is chosen, in the drop-down or with
+    // the keys or the wheel on the closed box.
+    connect(AktivitaetenGruppenCombo, &DbLookupCombo::keyCommitted, this,
+            guarded(this, &Form::AktivitaetenGruppenComboCloseUp));
+    connect(KategorienCombo, &DbLookupCombo::keyCommitted, this, guarded(this, &Form::KategorienComboCloseUp));
+    connect(ProblemHinzufuegenBtn, &QPushButton::clicked, this, guarded(this, &Form::ProblemHinzufuegenBtnClick));
+    connect(ZielHinzufuegenBtn, &QPushButton::clicked, this, guarded(this, &Form::ZielHinzufuegenBtnClick));
+    connect(MassnahmenHinzufuegenBtn, &QPushButton::clicked, this, guarded(this, &Form::MassnahmenHinzufuegenBtnClick));
     connect(ProblemAusListeEntfernenItem, &QAction::triggered, this,
-            &TStandardZuordnungenForm::ProblemAusListeEntfernenItemClick);
-    connect(ZielAusListeEntfernenItem, &QAction::triggered, this,
-            &TStandardZuordnungenForm::ZielAusListeEntfernenItemClick);
+            guarded(this, &Form::ProblemAusListeEntfernenItemClick));
+    connect(ZielAusListeEntfernenItem, &QAction::triggered, this, guarded(this, &Form::ZielAusListeEntfernenItemClick));
     connect(MassnahmeAusListeEntfernenItem, &QAction::triggered, this,
-            &TStandardZuordnungenForm::MassnahmeAusListeEntfernenItemClick);
-    connect(Button1, &QPushButton::clicked, this, &TStandardZuordnungenForm::Button1Click);
+            guarded(this, &Form::MassnahmeAusListeEntfernenItemClick));
+    connect(Button1, &QPushButton::clicked, this, guarded(this, &Form::Button1Click));
 }
 
 void TStandardZuordnungenForm::layoutAnlegen()

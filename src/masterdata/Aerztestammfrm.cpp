@@ -114,11 +114,9 @@ TAerzteStammForm::~TAerzteStammForm()
 
 void TAerzteStammForm::gespeichert()
 {
-    if (KlientenVandrelForm) {
-        KlientenVandrelForm->qry_aerzte->reopen();
-        // Its client list names the family doctors; a renamed one shows at once.
-        KlientenVandrelForm->KlientenGrid->viewport()->update();
-    }
+    // Its client list names the family doctors; a renamed one shows at once.
+    if (KlientenVandrelForm)
+        KlientenVandrelForm->AerzteNeuLesen();
     // The family-doctor box offers the stored doctor and keeps the client's own.
     if (KlientenStammForm)
         KlientenStammForm->qry_aerzte->reopen();

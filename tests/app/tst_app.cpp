@@ -699,7 +699,7 @@ private slots:
         form->StandardZuordnungenvon1->trigger();
         const QPointer<TStandardZuordnungenForm> standards = StandardZuordnungenForm;
         QVERIFY(standards && standards->isVisible());
-        QTest::mouseClick(planning->Button3, Qt::LeftButton);
+        QTest::mouseClick(planning->findChild<QPushButton *>(u"Button3"_s), Qt::LeftButton);
         QCOMPARE(StandardZuordnungenForm, standards.data());
         standards->close();
         QTRY_VERIFY(!standards);
@@ -725,8 +725,8 @@ private slots:
         QTRY_VERIFY(!ParameterForm);
         QCOMPARE(KlientenVandrelForm, zwischendurch.data());
         // What the planning did last stands in the status line.
-        zwischendurch->NameSuchEdit->setText(u"niemand"_s);
-        QTest::keyClick(zwischendurch->NameSuchEdit, Qt::Key_Return);
+        zwischendurch->findChild<QLineEdit *>(u"NameSuchEdit"_s)->setText(u"niemand"_s);
+        QTest::keyClick(zwischendurch->findChild<QLineEdit *>(u"NameSuchEdit"_s), Qt::Key_Return);
         QCOMPARE(form->Statuszeile[1]->text(), u"Keine Klienten gefunden."_s);
 
         QString duringLogOff;

@@ -1,12 +1,5 @@
 #include "Eintragbearbeitenfrm.h"
-#include "Klientenvandrelfrm.h"
-#include "dataset.h"
-#include "datasetmodel.h"
-#include "dbdatepicker.h"
-#include "dbgrid.h"
-#include "dblookupcombo.h"
-#include "exception.h"
-#include "careplanfixture.h"
+#include "planfenster.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,27 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QList<qint64> column(Dataset *ds, const QString &field)
-{
-    QList<qint64> values;
-    for (int row = 0; row < ds->recordCount(); ++row)
-        values << ds->valueAt(row, ds->fieldPosition(field)).toLongLong();
-    return values;
-}
-
-// Chooses a row in a pick list as the user does: the row, then the drop-down closes.
-void choose(DbLookupCombo *combo, int row)
-{
-    QSignalSpy closed(combo, &DbLookupCombo::closedUp);
-    combo->showPopup();
-    combo->setCurrentIndex(row);
-    combo->hidePopup();
-    QVERIFY(closed.wait(1000));
-}
-
-} // namespace
 
 class tst_CarePlan : public QObject
 {
@@ -50,12 +22,7 @@ private:
     std::unique_ptr<CarePlanFixture> fixture;
     TestDatabases *db = nullptr;
 
-    std::unique_ptr<TKlientenVandrelForm> openWindow()
-    {
-        auto form = std::make_unique<TKlientenVandrelForm>(db->care.get(), db->catalogue.get(), [] { return 1; }, 1024);
-        form->resize(1400, 900);
-        return form;
-    }
+    std::unique_ptr<PlanFenster> openWindow() { return std::make_unique<PlanFenster>(*db); }
 
     void setParameter(const QString &name, const QString &value)
     {
@@ -82,31 +49,31 @@ private slots:
     void creation_showsFirstClientGroupCategoryAndEntries()
     {
         auto form = openWindow();
-        QCOMPARE(form->windowTitle(), u"Vandrel - Klienten Planung"_s);
-        QCOMPARE(form->font().families().value(0), u"Tahoma"_s);
-        QCOMPARE(form->TypLabel->text(), u"AEDL"_s);
-        QCOMPARE(form->AbtCombo->shownText(), u"Ambulant"_s);
-        QCOMPARE(form->qry_klienten->asInteger(u"klient_id"_s), 1);
-        QCOMPARE(form->AktivitaetenGruppenCombo->shownText(), u"Sich pflegen"_s);
-        QCOMPARE(form->KategorienCombo->shownText(), u"Waschen"_s);
-        QCOMPARE(form->ProblemeCombo->shownText(), u"Frau Lindner kann den Rücken nicht waschen."_s);
-        QCOMPARE(form->ProblemeCombo->keyValue().toInt(), 7);
-        QCOMPARE(form->RessourcenCombo->shownText(), u"Frau Lindner wäscht das Gesicht selbst."_s);
-        QCOMPARE(form->ZieleCombo->keyValue().toInt(), 7);
-        QCOMPARE(form->MassnahmenCombo->keyValue().toInt(), 7);
-        QCOMPARE(column(form->qry_klient_probleme, u"klientprob_problem_pos"_s), QList<qint64>({1, 3}));
-        QCOMPARE(form->qry_klient_ziele->recordCount(), 1);
-        QVERIFY(form->qry_klient_ressourcen->isOpen() && form->qry_klient_ressourcen->isEmpty());
-        QCOMPARE(form->EvaluationsDatumCombo->date(), QDate(2027, 3, 1));
-        QCOMPARE(form->ProblemeCombo->toolTip(), u"Frau Lindner kann den Rücken nicht waschen."_s);
-        QCOMPARE(form->ProblemeGrid->toolTip(), u"Frau Lindner kann den Rücken nicht waschen."_s);
+        QCOMPARE(form->form->windowTitle(), u"Vandrel - Klienten Planung"_s);
+        QCOMPARE(form->form->font().families().value(0), u"Tahoma"_s);
+        QCOMPARE(form->teil<QLabel>(u"TypLabel"_s)->text(), u"AEDL"_s);
+        QCOMPARE(form->box(u"AbtCombo"_s)->shownText(), u"Ambulant"_s);
+        QCOMPARE(form->klient(), 1);
+        QCOMPARE(form->gruppen()->shownText(), u"Sich pflegen"_s);
+        QCOMPARE(form->kategorien()->shownText(), u"Waschen"_s);
+        QCOMPARE(form->box(Problem)->shownText(), u"Frau Lindner kann den Rücken nicht waschen."_s);
+        QCOMPARE(form->box(Problem)->keyValue().toInt(), 7);
+        QCOMPARE(form->box(Ressource)->shownText(), u"Frau Lindner wäscht das Gesicht selbst."_s);
+        QCOMPARE(form->box(Ziel)->keyValue().toInt(), 7);
+        QCOMPARE(form->box(Massnahme)->keyValue().toInt(), 7);
+        QCOMPARE(Bedienung::zahlen(form->liste(Problem), u"klientprob_problem_pos"_s), QList<qint64>({1, 3}));
+        QCOMPARE(form->eintraege(Ziel).size(), 1);
+        QVERIFY(form->eintraege(Ressource).isEmpty());
+        QCOMPARE(form->datum()->date(), QDate(2027, 3, 1));
+        QCOMPARE(form->box(Problem)->toolTip(), u"Frau Lindner kann den Rücken nicht waschen."_s);
+        QCOMPARE(form->liste(Problem)->toolTip(), u"Frau Lindner kann den Rücken nicht waschen."_s);
 
-        QAbstractItemModel *entries = form->ProblemeGrid->model();
+        QAbstractItemModel *entries = form->liste(Problem)->model();
         QCOMPARE(entries->headerData(0, Qt::Horizontal).toString(), u"Pos."_s);
         QCOMPARE(entries->headerData(1, Qt::Horizontal).toString(), u"Problem"_s);
         for (int c = 2; c < entries->columnCount(); ++c)
-            QVERIFY(form->ProblemeGrid->isColumnHidden(c));
-        QCOMPARE(form->KlientenGrid->model()->columnCount() - 3, 17);
+            QVERIFY(form->liste(Problem)->isColumnHidden(c));
+        QCOMPARE(form->klienten()->model()->columnCount() - 3, 17);
     }
 
     // The groups a care model offers, in the order it offers them.
@@ -129,9 +96,9 @@ private slots:
         QFETCH(QList<qint64>, groups);
         setParameter(u"AktivitaetTyp"_s, model);
         auto form = openWindow();
-        QCOMPARE(form->TypLabel->text(), shown);
-        QCOMPARE(column(form->qry_aktivitaeten_gruppen, u"aktivitaet_id"_s), groups);
-        QCOMPARE(form->AktivitaetenGruppenCombo->keyValue().toLongLong(), groups.first());
+        QCOMPARE(form->teil<QLabel>(u"TypLabel"_s)->text(), shown);
+        QCOMPARE(Bedienung::schluessel(form->gruppen(), u"aktivitaet_id"_s), groups);
+        QCOMPARE(form->gruppen()->keyValue().toLongLong(), groups.first());
     }
 
     void search_filtersByNameAndDepartment_data()
@@ -154,18 +121,17 @@ private slots:
         QFETCH(bool, department);
         QFETCH(QList<qint64>, clients);
         auto form = openWindow();
-        form->show();
-        QCOMPARE(form->qry_klienten->recordCount(), 5);
-        form->NameSuchEdit->setText(name);
-        form->AbtCheckBox->setChecked(department);
-        form->SuchBtn->click();
-        QCOMPARE(column(form->qry_klienten, u"klient_id"_s), clients);
+        QCOMPARE(form->klienten()->model()->rowCount(), 5);
+        if (department)
+            QTest::mouseClick(form->teil<QCheckBox>(u"AbtCheckBox"_s), Qt::LeftButton);
+        form->suchen(name);
+        QCOMPARE(Bedienung::zahlen(form->klienten(), u"klient_id"_s), clients);
         if (clients.isEmpty()) {
-            for (const auto &b : form->Bereiche)
-                QVERIFY(b.klient->isOpen() && b.klient->isEmpty());
-            QTRY_VERIFY(form->NameSuchEdit->hasFocus());
+            for (Art art : {Problem, Ressource, Ziel, Massnahme})
+                QVERIFY(form->eintraege(art).isEmpty());
+            QTRY_VERIFY(form->feld(u"NameSuchEdit"_s)->hasFocus());
         } else {
-            QCOMPARE(form->qry_klienten->asInteger(u"klient_id"_s), clients.first());
+            QCOMPARE(form->klient(), clients.first());
         }
     }
 
@@ -173,63 +139,61 @@ private slots:
     {
         TestDatabases::run(*db->care, u"delete from tbl_abteilungen"_s);
         auto form = openWindow();
-        form->AbtCheckBox->setChecked(true);
-        form->SuchBtn->click();
-        QCOMPARE(form->qry_klienten->recordCount(), 4);
+        QTest::mouseClick(form->teil<QCheckBox>(u"AbtCheckBox"_s), Qt::LeftButton);
+        QTest::mouseClick(form->knopf(u"SuchBtn"_s), Qt::LeftButton);
+        QCOMPARE(form->klienten()->model()->rowCount(), 4);
     }
 
     void choosingGroupOrCategory_resetsPickLists()
     {
         auto form = openWindow();
-        form->show();
         // Another category of the same group: the entry lists stay.
-        choose(form->KategorienCombo, 1);
-        QCOMPARE(form->KategorienCombo->shownText(), u"Haut"_s);
-        QCOMPARE(form->ProblemeCombo->keyValue().toInt(), 8);
-        QCOMPARE(form->MassnahmenCombo->keyValue().toInt(), 8);
-        QCOMPARE(form->RessourcenCombo->shownText(), QString());
-        QCOMPARE(form->qry_klient_probleme->recordCount(), 2);
+        Bedienung::waehle(form->kategorien(), 1);
+        QCOMPARE(form->kategorien()->shownText(), u"Haut"_s);
+        QCOMPARE(form->box(Problem)->keyValue().toInt(), 8);
+        QCOMPARE(form->box(Massnahme)->keyValue().toInt(), 8);
+        QCOMPARE(form->box(Ressource)->shownText(), QString());
+        QCOMPARE(form->eintraege(Problem).size(), 2);
 
         // Another group: its first category, first entries and the client's entries of that group.
-        choose(form->AktivitaetenGruppenCombo, 1);
-        QCOMPARE(form->AktivitaetenGruppenCombo->shownText(), u"Kommunizieren"_s);
-        QCOMPARE(form->KategorienCombo->shownText(), u"Hören"_s);
-        QCOMPARE(form->ProblemeCombo->keyValue().toInt(), 1);
-        QCOMPARE(form->ProblemeCombo->shownText(), u"Frau Lindner hört schlecht."_s);
-        QCOMPARE(form->ZieleCombo->keyValue().toInt(), 1);
-        QCOMPARE(column(form->qry_klient_probleme, u"klientprob_problem_id"_s), QList<qint64>({1}));
-        QVERIFY(form->qry_klient_ziele->isEmpty());
+        Bedienung::waehle(form->gruppen(), 1);
+        QCOMPARE(form->gruppen()->shownText(), u"Kommunizieren"_s);
+        QCOMPARE(form->kategorien()->shownText(), u"Hören"_s);
+        QCOMPARE(form->box(Problem)->keyValue().toInt(), 1);
+        QCOMPARE(form->box(Problem)->shownText(), u"Frau Lindner hört schlecht."_s);
+        QCOMPARE(form->box(Ziel)->keyValue().toInt(), 1);
+        QCOMPARE(Bedienung::zahlen(form->liste(Problem), u"klientprob_problem_id"_s), QList<qint64>({1}));
+        QVERIFY(form->eintraege(Ziel).isEmpty());
 
-        choose(form->ProblemeCombo, 1);
-        QCOMPARE(form->ProblemeCombo->keyValue().toInt(), 2);
-        choose(form->KategorienCombo, 1);
-        QCOMPARE(form->ProblemeCombo->shownText(), u"Frau Lindner spricht undeutlich, Frau Lindner wird oft nicht verstanden."_s);
+        Bedienung::waehle(form->box(Problem), 1);
+        QCOMPARE(form->box(Problem)->keyValue().toInt(), 2);
+        Bedienung::waehle(form->kategorien(), 1);
+        QCOMPARE(form->box(Problem)->shownText(), u"Frau Lindner spricht undeutlich, Frau Lindner wird oft nicht verstanden."_s);
 
         // A group without categories leaves every pick list without text.
-        choose(form->AktivitaetenGruppenCombo, 3);
-        QVERIFY(form->qry_kategorien->isEmpty());
-        QCOMPARE(form->KategorienCombo->shownText(), QString());
-        QCOMPARE(form->ProblemeCombo->shownText(), QString());
-        QVERIFY(form->qry_klient_probleme->isEmpty());
+        Bedienung::waehle(form->gruppen(), 3);
+        QVERIFY(form->kategorien()->count() == 0);
+        QCOMPARE(form->kategorien()->shownText(), QString());
+        QCOMPARE(form->box(Problem)->shownText(), QString());
+        QVERIFY(form->eintraege(Problem).isEmpty());
     }
 
     void movingToAnotherClient_showsItsTextsAndDate()
     {
         auto form = openWindow();
-        form->show();
-        choose(form->ProblemeCombo, 0);
-        choose(form->KategorienCombo, 1);
-        choose(form->KategorienCombo, 0);
-        form->KlientenGrid->setCurrentIndex(form->KlientenGrid->model()->index(2, 1));
-        QCOMPARE(form->qry_klienten->asInteger(u"klient_id"_s), 2);
-        QCOMPARE(form->ProblemeCombo->keyValue().toInt(), 7);
-        QCOMPARE(form->ProblemeCombo->shownText(), u"Herr Brandt kann den Rücken nicht waschen."_s);
-        QCOMPARE(column(form->qry_klient_probleme, u"klientprob_problem_pos"_s), QList<qint64>({1}));
-        QCOMPARE(form->EvaluationsDatumCombo->date(), QDate::currentDate());
+        Bedienung::waehle(form->box(Problem), 0);
+        Bedienung::waehle(form->kategorien(), 1);
+        Bedienung::waehle(form->kategorien(), 0);
+        Bedienung::klickeZeile(form->klienten(), 2);
+        QCOMPARE(form->klient(), 2);
+        QCOMPARE(form->box(Problem)->keyValue().toInt(), 7);
+        QCOMPARE(form->box(Problem)->shownText(), u"Herr Brandt kann den Rücken nicht waschen."_s);
+        QCOMPARE(Bedienung::zahlen(form->liste(Problem), u"klientprob_problem_pos"_s), QList<qint64>({1}));
+        QCOMPARE(form->datum()->date(), QDate::currentDate());
         // An empty salutation keeps the blank before the name.
-        form->KlientenGrid->setCurrentIndex(form->KlientenGrid->model()->index(3, 1));
-        QCOMPARE(form->ProblemeCombo->shownText(), u" MÜLLER kann den Rücken nicht waschen."_s);
-        QVERIFY(form->qry_klient_probleme->isEmpty());
+        Bedienung::klickeZeile(form->klienten(), 3);
+        QCOMPARE(form->box(Problem)->shownText(), u" MÜLLER kann den Rücken nicht waschen."_s);
+        QVERIFY(form->eintraege(Problem).isEmpty());
     }
 
     void placeholderSetting_isReadAtCreation_data()
@@ -248,17 +212,18 @@ private slots:
         QFETCH(QString, shown);
         setParameter(u"PlatzHalterErsetzenMit"_s, setting);
         auto form = openWindow();
-        QCOMPARE(form->ProblemeCombo->shownText(), shown);
-        QCOMPARE(form->qry_probleme->asText(u"prob_bezeichnung"_s), u"$ kann den Rücken nicht waschen."_s);
+        QCOMPARE(form->box(Problem)->shownText(), shown);
+        QCOMPARE(TestDatabases::scalar(*db->catalogue, u"select prob_bezeichnung from tbl_probleme where prob_id = 7"_s).toString(),
+                 u"$ kann den Rücken nicht waschen."_s);
     }
 
     void clientList_showsDepartmentAndDoctorByName()
     {
         auto form = openWindow();
-        QAbstractItemModel *list = form->KlientenGrid->model();
+        QAbstractItemModel *list = form->klienten()->model();
         QMap<qint64, QString> departments, doctors;
         for (int row = 0; row < list->rowCount(); ++row) {
-            const qint64 id = form->qry_klienten->valueAt(row, form->qry_klienten->fieldPosition(u"klient_id"_s)).toLongLong();
+            const qint64 id = Bedienung::wert(form->klienten(), row, u"klient_id"_s).toLongLong();
             departments[id] = list->data(list->index(row, 0)).toString();
             doctors[id] = list->data(list->index(row, 4)).toString();
         }

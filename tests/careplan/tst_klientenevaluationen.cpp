@@ -1,13 +1,9 @@
 #include "Eintragbearbeitenfrm.h"
 #include "Klientenevaluationenfrm.h"
-#include "Klientenvandrelfrm.h"
 #include "Standardzuordnungenfrm.h"
-#include "dataset.h"
-#include "dbgrid.h"
-#include "dblookupcombo.h"
+#include "planfenster.h"
 #include "recordingmessages.h"
 #include "scripteddialogs.h"
-#include "careplanfixture.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -66,30 +62,31 @@ private:
         form->KlientAnzeigen(klient, anrede, bezeichnung);
         form->show();
     }
-    void gruppe(qint64 id)
+    template <typename T>
+    T *teil(const QString &name) const { return Bedienung::teil<T>(form.get(), name); }
+    DbLookupCombo *gruppen() const { return teil<DbLookupCombo>(u"AktivitaetenGruppenCombo"_s); }
+    DbLookupCombo *auswahl() const { return teil<DbLookupCombo>(u"EvaluationenCombo"_s); }
+    DbGrid *liste() const { return teil<DbGrid>(u"EvaluationenGrid"_s); }
+    QPushButton *hinzufuegenBtn() const { return teil<QPushButton>(u"EvaluationHinzufuegenBtn"_s); }
+    QLineEdit *neuEdit() const { return teil<QLineEdit>(u"EvaluationNeuEdit"_s); }
+
+    void gruppe(qint64 id) { Bedienung::waehle(gruppen(), Bedienung::zeileMitSchluessel(gruppen(), u"aktivitaet_id"_s, id)); }
+    void evaluationWaehlen(DbLookupCombo *box, qint64 evalId)
     {
-        form->AktivitaetenGruppenCombo->setKeyValue(id);
-        form->AktivitaetenGruppenComboCloseUp();
+        Bedienung::waehle(box, Bedienung::zeileMitSchluessel(box, u"eval_id"_s, evalId));
     }
     void hinzufuegen(qint64 evalId)
     {
-        form->EvaluationenCombo->setKeyValue(evalId);
-        QTest::mouseClick(form->EvaluationHinzufuegenBtn, Qt::LeftButton);
+        evaluationWaehlen(auswahl(), evalId);
+        QTest::mouseClick(hinzufuegenBtn(), Qt::LeftButton);
     }
     void eigeneFormulierung(const QString &text)
     {
-        form->EvaluationNeuEdit->setFocus();
-        QTest::keyClick(form->EvaluationNeuEdit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(form->EvaluationNeuEdit, text);
-        QTest::mouseClick(form->EvaluationNeuBtn, Qt::LeftButton);
+        Bedienung::tippe(neuEdit(), text);
+        QTest::mouseClick(teil<QPushButton>(u"EvaluationNeuBtn"_s), Qt::LeftButton);
     }
     // Clicks a row of the client's list, as a person does before the pop-up.
-    void zeileWaehlen(int row)
-    {
-        DbGrid *grid = form->EvaluationenGrid;
-        const QRect r = grid->visualRect(grid->model()->index(row, 0));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
-    }
+    void zeileWaehlen(int row) { Bedienung::klickeZeile(liste(), row); }
     // The stored evaluations of a client in a group: "position:catalogue id:text".
     QStringList gespeichert(qint64 klient, qint64 gruppe = 4)
     {
@@ -105,12 +102,11 @@ private:
     // What the window's list shows, in the same form.
     QStringList angezeigt()
     {
-        Dataset *ds = form->qry_klient_evaluationen;
         QStringList result;
-        for (int row = 0; row < ds->recordCount(); ++row)
-            result << u"%1:%2:%3"_s.arg(ds->valueAt(row, ds->fieldPosition(u"klienteval_eval_pos"_s)).toString(),
-                                        ds->valueAt(row, ds->fieldPosition(u"klienteval_eval_id"_s)).toString(),
-                                        ds->displayTextAt(row, 0));
+        const QStringList texte = Bedienung::spalte(liste(), u"klienteval_eval_bezeichnung"_s);
+        for (int row = 0; row < texte.size(); ++row)
+            result << u"%1:%2:%3"_s.arg(Bedienung::wert(liste(), row, u"klienteval_eval_pos"_s).toString(),
+                                        Bedienung::wert(liste(), row, u"klienteval_eval_id"_s).toString(), texte[row]);
         return result;
     }
     QVariant katalog(const QString &sql) { return TestDatabases::scalar(*db->catalogue, sql); }
@@ -136,16 +132,16 @@ private slots:
     {
         oeffnen();
         QCOMPARE(form->windowTitle(), u"Vandrel - Klienten-Evaluationen"_s);
-        QCOMPARE(form->TypLabel->text(), u"AEDL"_s);
-        QCOMPARE(form->KlientLabel->text(), u"Frau Hedwig Lindner"_s);
-        QCOMPARE(form->AktivitaetenGruppenCombo->shownText(), u"Sich pflegen"_s);
-        QCOMPARE(form->GroupBox1->title(), u" Evalutationen : "_s);
+        QCOMPARE(teil<QLabel>(u"TypLabel"_s)->text(), u"AEDL"_s);
+        QCOMPARE(teil<QLabel>(u"KlientLabel"_s)->text(), u"Frau Hedwig Lindner"_s);
+        QCOMPARE(gruppen()->shownText(), u"Sich pflegen"_s);
+        QCOMPARE(teil<QGroupBox>(u"GroupBox1"_s)->title(), u" Evalutationen : "_s);
         // The pick list speaks of the client; its hint shows the whole text.
-        QCOMPARE(form->EvaluationenCombo->shownText(), u"Frau Lindner trinkt zu wenig, Frau Lindner isst zu wenig."_s);
-        QCOMPARE(form->EvaluationenCombo->toolTip(), form->EvaluationenCombo->shownText());
-        QCOMPARE(form->qry_klient_evaluationen->fieldAt(0).title(), u"Evaluation"_s);
+        QCOMPARE(auswahl()->shownText(), u"Frau Lindner trinkt zu wenig, Frau Lindner isst zu wenig."_s);
+        QCOMPARE(auswahl()->toolTip(), auswahl()->shownText());
+        QCOMPARE(liste()->model()->headerData(0, Qt::Horizontal).toString(), u"Evaluation"_s);
         for (QLabel *label : form->findChildren<QLabel *>()) {
-            if (label->text().endsWith(u": "_s) && label != form->Label15 && label != form->Label1)
+            if (label->text().endsWith(u": "_s) && label->objectName() != u"Label15"_s && label->objectName() != u"Label1"_s)
                 QVERIFY2(label->buddy(), qPrintable(label->text()));
         }
     }
@@ -165,7 +161,7 @@ private slots:
         hinzufuegen(2);
         hinzufuegen(3);
         zeileWaehlen(1);
-        form->EvaluationAusListeEntfernenItem->trigger();
+        Bedienung::menuepunkt(liste(), u"Evaluation aus Liste entfernen"_s);
         QCOMPARE(gespeichert(1), (QStringList{ersteZeile, u"3:3:Duscht mit Hilfe."_s}));
         hinzufuegen(2);
         QCOMPARE(gespeichert(1), (QStringList{ersteZeile, u"3:3:Duscht mit Hilfe."_s, u"4:2:Haut ist intakt."_s}));
@@ -179,20 +175,20 @@ private slots:
     {
         oeffnen();
         gruppe(2);
-        QCOMPARE(form->EvaluationenCombo->keyValue().toLongLong(), 1);
-        QCOMPARE(form->EvaluationenCombo->shownText(), QString());
-        QTest::mouseClick(form->EvaluationHinzufuegenBtn, Qt::LeftButton);
+        QCOMPARE(auswahl()->keyValue().toLongLong(), 1);
+        QCOMPARE(auswahl()->shownText(), QString());
+        QTest::mouseClick(hinzufuegenBtn(), Qt::LeftButton);
         QCOMPARE(messages.texts, QStringList{keineEvaluation});
         QCOMPARE(gespeichert(1, 2), QStringList());
         QCOMPARE(gespeichert(1, 4), QStringList());
         // Back in a group with evaluations, its first one is chosen, also
         // when the group is chosen again after another evaluation.
         gruppe(4);
-        form->EvaluationenCombo->setKeyValue(3);
+        evaluationWaehlen(auswahl(), 3);
         gruppe(4);
-        QCOMPARE(form->EvaluationenCombo->keyValue().toLongLong(), 1);
+        QCOMPARE(auswahl()->keyValue().toLongLong(), 1);
         gruppe(1);
-        QCOMPARE(form->EvaluationenCombo->keyValue().toLongLong(), 4);
+        QCOMPARE(auswahl()->keyValue().toLongLong(), 4);
         hinzufuegen(4);
         QCOMPARE(gespeichert(1, 1), QStringList{u"1:4:Hört mit Hörgerät besser."_s});
     }
@@ -234,13 +230,13 @@ private slots:
                      .toString(),
                  u"4:$ schlaeft durch."_s);
         QCOMPARE(gespeichert(1), QStringList{u"1:%1:Frau Lindner schlaeft durch."_s.arg(neu)});
-        QCOMPARE(form->EvaluationenCombo->keyValue().toLongLong(), neu);
-        QCOMPARE(form->EvaluationNeuEdit->text(), QString());
+        QCOMPARE(auswahl()->keyValue().toLongLong(), neu);
+        QCOMPARE(neuEdit()->text(), QString());
 
         form->KlientAnzeigen(2, u"Herr Brandt"_s, u"Herr Walter Brandt"_s);
-        form->EvaluationenCombo->setKeyValue(neu);
-        QCOMPARE(form->EvaluationenCombo->shownText(), u"Herr Brandt schlaeft durch."_s);
-        QTest::mouseClick(form->EvaluationHinzufuegenBtn, Qt::LeftButton);
+        evaluationWaehlen(auswahl(), neu);
+        QCOMPARE(auswahl()->shownText(), u"Herr Brandt schlaeft durch."_s);
+        QTest::mouseClick(hinzufuegenBtn(), Qt::LeftButton);
         QCOMPARE(gespeichert(2), QStringList{u"1:%1:Herr Brandt schlaeft durch."_s.arg(neu)});
     }
 
@@ -270,7 +266,7 @@ private slots:
         QCOMPARE(messages.texts, QStringList{meldung});
         QCOMPARE(TestDatabases::scalar(*db->care, u"select count(*) from tbl_klienten_evaluationen"_s).toInt(), 0);
         QCOMPARE(katalog(u"select count(*) from tbl_evaluationen"_s).toInt(), 4);
-        QCOMPARE(form->EvaluationNeuEdit->text(), text);
+        QCOMPARE(neuEdit()->text(), text);
     }
 
     // Rewording changes the catalogue and this client's copy; other clients
@@ -286,9 +282,9 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.steps << speichern(u"Haut von $ ist intakt."_s) << speichern(u"Neu gefasst."_s);
         zeileWaehlen(0);
-        form->EvaluationstextbearbeitenItem->trigger();
+        Bedienung::menuepunkt(liste(), u"Evaluationstext bearbeiten"_s);
         zeileWaehlen(1);
-        form->EvaluationstextbearbeitenItem->trigger();
+        Bedienung::menuepunkt(liste(), u"Evaluationstext bearbeiten"_s);
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(u'\n')));
         QCOMPARE(dialogs.shown.size(), 2);
         // The editor opens above this window, which stays on top itself.
@@ -307,36 +303,37 @@ private slots:
     void planningWindowOpensAndRetargetsOneWindow()
     {
         TestDatabases::run(*db->care, u"update tbl_parameter set param_wert_1 = '$NAME' where param_name = 'PlatzHalterErsetzenMit'"_s);
-        auto planung = std::make_unique<TKlientenVandrelForm>(db->care.get(), db->catalogue.get(), [] { return 1; }, 1024);
-        planung->show();
-        QVERIFY(planung->qry_klienten->locate(u"klient_id"_s, 1));
-        QTest::mouseClick(planung->EvaluationenBearbeitenBtn, Qt::LeftButton);
+        auto planung = std::make_unique<PlanFenster>(*db);
+        planung->klientWaehlen(1);
+        QTest::mouseClick(planung->knopf(u"EvaluationenBearbeitenBtn"_s), Qt::LeftButton);
         QPointer<TKlientenEvaluationenForm> fenster = KlientenEvaluationenForm;
         QVERIFY(fenster);
         QVERIFY(fenster->isVisible());
         QVERIFY(fenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(fenster->size(), QSize(550, 793));
-        QCOMPARE(fenster->KlientLabel->text(), u"Frau Hedwig Lindner"_s);
-        fenster->EvaluationenCombo->setKeyValue(2);
-        QTest::mouseClick(fenster->EvaluationHinzufuegenBtn, Qt::LeftButton);
+        auto *fensterAuswahl = Bedienung::teil<DbLookupCombo>(fenster, u"EvaluationenCombo"_s);
+        auto *fensterHinzufuegen = Bedienung::teil<QPushButton>(fenster, u"EvaluationHinzufuegenBtn"_s);
+        QCOMPARE(Bedienung::teil<QLabel>(fenster, u"KlientLabel"_s)->text(), u"Frau Hedwig Lindner"_s);
+        evaluationWaehlen(fensterAuswahl, 2);
+        QTest::mouseClick(fensterHinzufuegen, Qt::LeftButton);
 
-        QVERIFY(planung->qry_klienten->locate(u"klient_id"_s, 2));
-        QTest::mouseClick(planung->EvaluationenBearbeitenBtn, Qt::LeftButton);
+        planung->klientWaehlen(2);
+        QTest::mouseClick(planung->knopf(u"EvaluationenBearbeitenBtn"_s), Qt::LeftButton);
         QCOMPARE(KlientenEvaluationenForm, fenster.data());
-        QCOMPARE(fenster->KlientLabel->text(), u"Herr Walter Brandt"_s);
-        QCOMPARE(fenster->qry_klient_evaluationen->recordCount(), 0);
-        fenster->EvaluationenCombo->setKeyValue(1);
-        QTest::mouseClick(fenster->EvaluationHinzufuegenBtn, Qt::LeftButton);
+        QCOMPARE(Bedienung::teil<QLabel>(fenster, u"KlientLabel"_s)->text(), u"Herr Walter Brandt"_s);
+        QCOMPARE(Bedienung::teil<DbGrid>(fenster, u"EvaluationenGrid"_s)->model()->rowCount(), 0);
+        evaluationWaehlen(fensterAuswahl, 1);
+        QTest::mouseClick(fensterHinzufuegen, Qt::LeftButton);
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(u'\n')));
         QCOMPARE(gespeichert(1), QStringList{u"1:2:Haut ist intakt."_s});
         QCOMPARE(gespeichert(2), QStringList{u"1:1:Herr Brandt trinkt zu wenig, Herr Brandt isst zu wenig."_s});
 
         // The standard assignments are one window too, and go with it as well.
-        QTest::mouseClick(planung->Button3, Qt::LeftButton);
+        QTest::mouseClick(planung->knopf(u"Button3"_s), Qt::LeftButton);
         QPointer<TStandardZuordnungenForm> standards = StandardZuordnungenForm;
         QVERIFY(standards && standards->isVisible());
         QVERIFY(standards->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QTest::mouseClick(planung->Button3, Qt::LeftButton);
+        QTest::mouseClick(planung->knopf(u"Button3"_s), Qt::LeftButton);
         QCOMPARE(StandardZuordnungenForm, standards.data());
 
         planung.reset();
@@ -349,16 +346,17 @@ private slots:
     // With no client listed the window opens for client 0 and refuses to add.
     void withoutClientTheWindowOpensForNobody()
     {
-        auto planung = std::make_unique<TKlientenVandrelForm>(db->care.get(), db->catalogue.get(), [] { return 1; }, 1024);
-        planung->show();
-        planung->NameSuchEdit->setText(u"Niemand"_s);
-        planung->SuchBtnClick();
-        QCOMPARE(planung->qry_klienten->recordCount(), 0);
-        QTest::mouseClick(planung->EvaluationenBearbeitenBtn, Qt::LeftButton);
+        auto planung = std::make_unique<PlanFenster>(*db);
+        planung->suchen(u"Niemand"_s);
+        QCOMPARE(planung->klienten()->model()->rowCount(), 0);
+        QTest::mouseClick(planung->knopf(u"EvaluationenBearbeitenBtn"_s), Qt::LeftButton);
         QVERIFY(KlientenEvaluationenForm);
-        QCOMPARE(KlientenEvaluationenForm->KlientId, 0);
-        QCOMPARE(KlientenEvaluationenForm->AnredeName, u" "_s);
-        QTest::mouseClick(KlientenEvaluationenForm->EvaluationHinzufuegenBtn, Qt::LeftButton);
+        // Nobody is named, and "$" stands for a single blank.
+        QCOMPARE(Bedienung::teil<QLabel>(KlientenEvaluationenForm, u"KlientLabel"_s)->text(), u"  "_s);
+        QCOMPARE(Bedienung::teil<DbLookupCombo>(KlientenEvaluationenForm, u"EvaluationenCombo"_s)->shownText(),
+                 u"  trinkt zu wenig,   isst zu wenig."_s);
+        QTest::mouseClick(Bedienung::teil<QPushButton>(KlientenEvaluationenForm, u"EvaluationHinzufuegenBtn"_s),
+                          Qt::LeftButton);
         QCOMPARE(messages.texts, QStringList{keinKlient});
         QCOMPARE(TestDatabases::scalar(*db->care, u"select count(*) from tbl_klienten_evaluationen"_s).toInt(), 0);
     }

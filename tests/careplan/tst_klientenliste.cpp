@@ -1,9 +1,5 @@
-#include "Klientenvandrelfrm.h"
-#include "dataset.h"
-#include "dbgrid.h"
-#include "dblookupcombo.h"
+#include "planfenster.h"
 #include "recordingmessages.h"
-#include "careplanfixture.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -22,10 +18,11 @@ class tst_KlientenListe : public QObject
 
 private:
     std::unique_ptr<CarePlanFixture> fixture;
-    std::unique_ptr<TKlientenVandrelForm> form;
+    std::unique_ptr<PlanFenster> form;
 
-    DbGrid *grid() const { return form->KlientenGrid; }
-    Dataset *klienten() const { return form->qry_klienten; }
+    DbGrid *grid() const { return form->klienten(); }
+    // The clients as the list holds them.
+    Dataset *klienten() const { return grid()->dataset(); }
 
     // The highlight, the grid's current row and the lists of the plan all
     // stand on the dataset's current client.
@@ -40,11 +37,12 @@ private:
         QCOMPARE(grid()->currentIndex().row(), row);
         QVERIFY(grid()->viewport()->rect().intersects(grid()->visualRect(grid()->currentIndex())));
         const qint64 klient = klienten()->asInteger(u"klient_id"_s);
-        for (const auto &b : form->Bereiche)
-            QCOMPARE(b.klient->param(u"klient_id"_s).toLongLong(), klient);
+        for (Art art : {Problem, Ressource, Ziel, Massnahme})
+            QCOMPARE(form->liste(art)->dataset()->param(u"klient_id"_s).toLongLong(), klient);
         // The pick lists speak of the highlighted client.
-        QVERIFY2(form->ProblemeCombo->shownText().contains(form->AnredeName()),
-                 qPrintable(form->ProblemeCombo->shownText() + u" / "_s + form->AnredeName()));
+        const QString anredeName = klienten()->asText(u"klient_anrede"_s) + u' ' + klienten()->asText(u"klient_name"_s);
+        QVERIFY2(form->box(Problem)->shownText().contains(anredeName),
+                 qPrintable(form->box(Problem)->shownText() + u" / "_s + anredeName));
     }
 
 private slots:
@@ -63,11 +61,7 @@ private slots:
         TestDatabases::run(*fixture->db.catalogue,
                            u"update tbl_probleme set prob_bezeichnung = '$ braucht Hilfe.' where prob_id = "
                            "(select min(prob_id) from tbl_probleme)"_s);
-        form = std::make_unique<TKlientenVandrelForm>(fixture->db.care.get(), fixture->db.catalogue.get(),
-                                                      [] { return 1; }, 1024);
-        form->resize(1400, 900);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = std::make_unique<PlanFenster>(fixture->db);
     }
 
     void cleanup()
@@ -127,8 +121,8 @@ private slots:
     {
         grid()->setFocus();
         QTest::keyClick(grid(), Qt::Key_PageDown);
-        form->NameSuchEdit->setText(u"Klient 4"_s);
-        QTest::keyClick(form->NameSuchEdit, Qt::Key_Return);
+        Bedienung::tippe(form->feld(u"NameSuchEdit"_s), u"Klient 4"_s);
+        QTest::keyClick(form->feld(u"NameSuchEdit"_s), Qt::Key_Return);
         QCOMPARE(klienten()->recordCount(), 10);
         verifyHighlightIsClientBeingPlanned();
         klienten()->last();
@@ -141,10 +135,10 @@ private slots:
     void tab_leavesClientListForTheActivityGroup()
     {
         grid()->setFocus();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form->form.get()));
         QTest::keyClick(grid(), Qt::Key_Down);
         QTest::keyClick(grid(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->AktivitaetenGruppenCombo);
+        QCOMPARE(QApplication::focusWidget(), form->gruppen());
         QCOMPARE(klienten()->currentRow(), 1);
     }
 
@@ -155,10 +149,9 @@ private slots:
         TestDatabases::run(*fixture->db.care, u"delete from tbl_abteilungen"_s);
         TestDatabases::run(*fixture->db.care, u"insert into tbl_abteilungen (abt_id, abt_name) values "
                                               "(1, 'Zentrale'), (2, 'Ärztehaus'), (3, 'ambulant Nord')"_s);
-        form = std::make_unique<TKlientenVandrelForm>(fixture->db.care.get(), fixture->db.catalogue.get(),
-                                                      [] { return 1; }, 1024);
-        QCOMPARE(form->AbtCombo->shownText(), u"ambulant Nord"_s);
-        QCOMPARE(form->AbtCombo->keyValue().toInt(), 3);
+        form = std::make_unique<PlanFenster>(fixture->db);
+        QCOMPARE(form->box(u"AbtCombo"_s)->shownText(), u"ambulant Nord"_s);
+        QCOMPARE(form->box(u"AbtCombo"_s)->keyValue().toInt(), 3);
     }
 
     void ctrlDelete_inClientListDeletesNoClient()

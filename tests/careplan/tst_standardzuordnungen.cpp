@@ -4,7 +4,7 @@
 #include "dblookupcombo.h"
 #include "recordingmessages.h"
 #include "windowrule.h"
-#include "careplanfixture.h"
+#include "planfenster.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -38,14 +38,11 @@ QStringList shown(const DbGrid *grid)
     return texts;
 }
 
-// Chooses a row in a pick list as the user does: the row, then the drop-down closes.
+// Chooses a row in a pick list as the user does: the drop-down opens, the
+// row is clicked.
 void choose(DbLookupCombo *combo, int row)
 {
-    QSignalSpy closed(combo, &DbLookupCombo::closedUp);
-    combo->showPopup();
-    combo->setCurrentIndex(row);
-    combo->hidePopup();
-    QVERIFY(closed.wait(1000));
+    Bedienung::waehle(combo, row);
 }
 
 void clickRow(DbGrid *grid, int row)

@@ -20,7 +20,7 @@ private:
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             QStringList arguments{db.carePath(), name, QString::number(count)};
             if (!mode.isEmpty())
-                arguments << mode;
+                arguments << mode << db.cataloguePath();
             p->start(QString::fromUtf8(VANDREL_WRITER), arguments);
             writers << p;
         }
@@ -53,10 +53,11 @@ private slots:
         QCOMPARE(q.value(2).toInt(), 3 * perWriter);
     }
 
-    // Ten workstations add problems to the same clients' lists at once: each
-    // takes the next position in its transaction, so no position is given
-    // twice and no row is lost.
-    void manyCopiesAddingProblems_keepPositionsApart()
+    // Ten workstations add entries of every kind to the same clients' lists
+    // at once, through the program's own plan changes: each takes the next
+    // position in its transaction, so no position is given twice, no row is
+    // lost and no addition is refused.
+    void manyCopiesAddingThroughThePlan_keepPositionsApart()
     {
         TestDatabases db;
         constexpr int writerCount = 10;
@@ -65,18 +66,43 @@ private slots:
         for (int n = 1; n <= writerCount; ++n)
             numbers << QString::number(n);
         const QList<QProcess *> writers = startWriters(db, numbers, perWriter, u"plan"_s);
+        int stored = 0;
+        int errors = 0;
+        double worstWait = 0;
         for (QProcess *p : writers) {
-            QVERIFY(p->waitForFinished(240000));
+            QVERIFY(p->waitForFinished(900000));
             QCOMPARE(p->exitStatus(), QProcess::NormalExit);
             QCOMPARE(p->exitCode(), 0);
+            const QList<QByteArray> lines = p->readAllStandardOutput().trimmed().split('\n');
+            const QList<QByteArray> result = lines.last().split(' ');
+            QCOMPARE(result.value(0), QByteArray("ergebnis"));
+            stored += result.value(1).toInt();
+            errors += result.value(2).toInt();
+            worstWait = std::max(worstWait, result.value(3).toDouble());
         }
-        QCOMPARE(count(db, u"select count(*) from tbl_klienten_probleme"_s), writerCount * perWriter);
-        QCOMPARE(count(db, u"select count(distinct klientprob_problem_id) from tbl_klienten_probleme"_s), writerCount * perWriter);
-        // Every list holds the positions 1 to its length, each once.
+        const QStringList tables = {u"tbl_klienten_probleme"_s, u"tbl_klienten_ressourcen"_s, u"tbl_klienten_ziele"_s,
+                                    u"tbl_klienten_massnahmen"_s, u"tbl_klienten_evaluationen"_s};
+        const QStringList prefixes = {u"klientprob_problem"_s, u"klientres_ressource"_s, u"klientziele_ziel"_s,
+                                      u"klientmas_massnahme"_s, u"klienteval_eval"_s};
+        int rows = 0;
+        for (const QString &table : tables)
+            rows += count(db, u"select count(*) from "_s + table);
+        qInfo("%s: %d x %d additions through the plan: %d rows lost, %d errors, worst wait %.0f ms",
+              qPrintable(TestBackends::current()), writerCount, perWriter, stored - rows, errors, worstWait);
+        QCOMPARE(errors, 0);
+        QCOMPARE(stored, writerCount * perWriter);
+        QCOMPARE(rows, stored);
+        // Every list of every kind holds the positions 1 to its length, each once.
+        for (qsizetype k = 0; k < tables.size(); ++k) {
+            const QString prefix = prefixes[k].section(u'_', 0, 0);
+            QCOMPARE(count(db, u"select count(*) from (select %2_klient_id from %1 group by %2_klient_id, "
+                               "%2_aktivitaeten_gruppe having count(distinct %3_pos) <> count(*) or min(%3_pos) <> 1 "
+                               "or max(%3_pos) <> count(*)) listen"_s.arg(tables[k], prefix, prefixes[k])),
+                     0);
+        }
         QCOMPARE(count(db, u"select count(*) from (select klientprob_klient_id from tbl_klienten_probleme "
-                           "group by klientprob_klient_id, klientprob_aktivitaeten_gruppe "
-                           "having count(distinct klientprob_problem_pos) <> count(*) or min(klientprob_problem_pos) <> 1 "
-                           "or max(klientprob_problem_pos) <> count(*)) listen"_s), 0);
+                           "group by klientprob_klient_id, klientprob_aktivitaeten_gruppe) listen"_s),
+                 10);
     }
 
     // A workstation that dies while it adds problems with their standard

@@ -126,9 +126,10 @@ void tst_AerzteKlienten::savingADoctorRereadsTheDoctorListsOfOpenWindows()
     QCOMPARE(textIn(aerzte->qry_aerzte, aerzte->qry_aerzte->currentRow(), u"arzt_stamm_name"_s), u"Albrecht-Berg"_s);
 
     if (planung) {
-        const int row = planung->qry_aerzte->findRow(u"arzt_stamm_id"_s, arzt);
+        Dataset *planungsAerzte = planung->findChild<Dataset *>(u"qry_aerzte"_s);
+        const int row = planungsAerzte->findRow(u"arzt_stamm_id"_s, arzt);
         QVERIFY(row >= 0);
-        QCOMPARE(textIn(planung->qry_aerzte, row, u"arzt_stamm_name"_s), u"Albrecht-Berg"_s);
+        QCOMPARE(textIn(planungsAerzte, row, u"arzt_stamm_name"_s), u"Albrecht-Berg"_s);
     }
     if (klienten) {
         QVERIFY(klienten->DBLookupComboBox1->findText(u"Albrecht-Berg"_s) >= 0);

@@ -80,9 +80,9 @@ struct PlanDruck
     void drucken(int klient)
     {
         form->show();
-        QVERIFY(form->qry_klienten->locate(u"klient_id"_s, klient));
+        QVERIFY(form->findChild<Dataset *>(u"qry_klienten"_s)->locate(u"klient_id"_s, klient));
         QFile::remove(pdf);
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QPushButton *>(u"Button2"_s), Qt::LeftButton);
     }
 };
 
@@ -249,8 +249,8 @@ void tst_VandrelDruck::previewButtonOpensOnePreview()
 {
     PlanDruck t;
     t.form->show();
-    QVERIFY(t.form->qry_klienten->locate(u"klient_id"_s, 1));
-    QTest::mouseClick(t.form->Button1, Qt::LeftButton);
+    QVERIFY(t.form->findChild<Dataset *>(u"qry_klienten"_s)->locate(u"klient_id"_s, 1));
+    QTest::mouseClick(t.form->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
     QVERIFY(VandrelDruckForm);
     ReportPreview *preview = VandrelDruckForm->Bericht->previewWindow();
     QVERIFY(preview);
@@ -261,7 +261,7 @@ void tst_VandrelDruck::previewButtonOpensOnePreview()
     QCOMPARE(preview->document().pageCount(), 3);
     QVERIFY(!VandrelDruckForm->isVisible());
 
-    QTest::mouseClick(t.form->Button1, Qt::LeftButton);
+    QTest::mouseClick(t.form->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
     int previews = 0;
     for (QWidget *w : QApplication::topLevelWidgets())
         previews += qobject_cast<ReportPreview *>(w) && w->isVisible();
@@ -274,8 +274,8 @@ void tst_VandrelDruck::previewRequestForAnotherClientShowsThatClient()
 {
     PlanDruck t;
     t.form->show();
-    QVERIFY(t.form->qry_klienten->locate(u"klient_id"_s, 1));
-    QTest::mouseClick(t.form->Button1, Qt::LeftButton);
+    QVERIFY(t.form->findChild<Dataset *>(u"qry_klienten"_s)->locate(u"klient_id"_s, 1));
+    QTest::mouseClick(t.form->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
     ReportPreview *preview = VandrelDruckForm->Bericht->previewWindow();
     QVERIFY(preview);
     QVERIFY(preview->document().dump().contains(u"Frau Hedwig Lindner"_s));
@@ -283,10 +283,10 @@ void tst_VandrelDruck::previewRequestForAnotherClientShowsThatClient()
     QCOMPARE(preview->currentPage(), 2);
 
     // The preview stays open while the user looks for another client.
-    QTest::keyClicks(t.form->NameSuchEdit, u"Berg"_s);
-    QTest::mouseClick(t.form->SuchBtn, Qt::LeftButton);
-    QCOMPARE(t.form->qry_klienten->asInteger(u"klient_id"_s), 3);
-    QTest::mouseClick(t.form->Button1, Qt::LeftButton);
+    QTest::keyClicks(t.form->findChild<QLineEdit *>(u"NameSuchEdit"_s), u"Berg"_s);
+    QTest::mouseClick(t.form->findChild<QPushButton *>(u"SuchBtn"_s), Qt::LeftButton);
+    QCOMPARE(t.form->findChild<Dataset *>(u"qry_klienten"_s)->asInteger(u"klient_id"_s), 3);
+    QTest::mouseClick(t.form->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
 
     QList<ReportPreview *> shown;
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -309,11 +309,11 @@ void tst_VandrelDruck::emptyClientListPrintsNothing()
 {
     PlanDruck t;
     t.form->show();
-    QTest::keyClicks(t.form->NameSuchEdit, u"Niemand"_s);
-    QTest::mouseClick(t.form->SuchBtn, Qt::LeftButton);
-    QVERIFY(t.form->qry_klienten->isEmpty());
-    QTest::mouseClick(t.form->Button1, Qt::LeftButton);
-    QTest::mouseClick(t.form->Button2, Qt::LeftButton);
+    QTest::keyClicks(t.form->findChild<QLineEdit *>(u"NameSuchEdit"_s), u"Niemand"_s);
+    QTest::mouseClick(t.form->findChild<QPushButton *>(u"SuchBtn"_s), Qt::LeftButton);
+    QVERIFY(t.form->findChild<Dataset *>(u"qry_klienten"_s)->isEmpty());
+    QTest::mouseClick(t.form->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+    QTest::mouseClick(t.form->findChild<QPushButton *>(u"Button2"_s), Qt::LeftButton);
     QCOMPARE(t.messages.texts.size(), 2);
     QVERIFY(t.messages.texts[0].startsWith(u"Es ist kein Klient ausgewählt!"_s));
     QVERIFY(!VandrelDruckForm->Bericht->previewWindow());
@@ -346,10 +346,10 @@ void tst_VandrelDruck::missingOrganisationDataStopsTheReport()
 {
     PlanDruck t;
     TestDatabases::run(*t.db.catalogue, u"delete from tbl_org_parameter"_s);
-    QVERIFY(t.form->qry_klienten->locate(u"klient_id"_s, 1));
+    QVERIFY(t.form->findChild<Dataset *>(u"qry_klienten"_s)->locate(u"klient_id"_s, 1));
     TVandrelDruckForm::Klient klient;
     klient.klient_id = 1;
-    VandrelDruckForm->BerichtVorbereiten(klient, t.form->qry_aktivitaeten_gruppen->sql(), 1);
+    VandrelDruckForm->BerichtVorbereiten(klient, t.form->findChild<Dataset *>(u"qry_aktivitaeten_gruppen"_s)->sql(), 1);
     try {
         VandrelDruckForm->Bericht->run();
         QFAIL("Der Bericht lief ohne Organisationsdaten.");
