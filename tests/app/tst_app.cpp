@@ -629,6 +629,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, text);
         DbConnection &db = *m_db->care;
+        // Two employees with one login name are left from an earlier version,
+        // whose database did not keep login names unique.
+        TestDatabases::run(db, m_db->onServer() ? u"drop index idx_ma_prog_name"_s : u"drop trigger trg_ma_prog_name_neu"_s);
         TestDatabases::run(db, u"insert into tbl_mitarbeiter (ma_id, ma_prog_name, ma_kennwort, ma_prog_berechtigung) values "
                                "(20, 'alt', 'pflege', 3), (21, 'leer', NULL, NULL), (22, 'doppelt', '%1', 0), (23, 'doppelt', '%2', 0), "
                                "(24, 'müller', 'pflege', 0)"_s
