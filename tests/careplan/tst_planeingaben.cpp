@@ -108,9 +108,6 @@ private slots:
         for (Art art : {Ressource, Ziel, Massnahme})
             QCOMPARE(fenster.eintraege(art), QStringList());
 
-        if (qEnvironmentVariableIsSet("VANDREL_BILDSCHIRMFOTO") && weg == Pfeiltaste)
-            fenster.form->grab().save(qEnvironmentVariable("VANDREL_BILDSCHIRMFOTO"));
-
         fenster.formulierungWaehlen(Problem, 2);
         fenster.hinzufuegen(Problem);
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(u'\n')));
