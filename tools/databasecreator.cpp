@@ -164,6 +164,7 @@ void DatabaseCreator::create(const QString &location, bool demo, const QString &
             Transaction transaction(care);
             runSchema(care, u"schema/care.sql"_s);
             AnmeldenamenEindeutig(care);
+            PflegedatenbankErgaenzen(care);
             runScript(care, u"data/parameters.sql"_s);
             addInitialEmployee(care);
             runScripts(care, u"data/standards"_s);

@@ -1,5 +1,7 @@
 #include "Pflegedatenbank.h"
 
+#include "Protokoll.h"
+#include "Rolle.h"
 #include "dbconnection.h"
 #include "exception.h"
 #include "transaction.h"
@@ -8,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 #include <optional>
@@ -202,8 +205,50 @@ QList<QList<DoppelterAnmeldename>> AnmeldenamenEindeutig(DbConnection &DB)
     return doppelteAnmeldenamen(DB.database());
 }
 
+void PflegedatenbankErgaenzen(DbConnection &DB)
+{
+    std::optional<Transaction> transaktion;
+    if (!DB.inTransaction())
+        transaktion.emplace(DB);
+    Protokoll::TabelleAnlegen(DB);
+    if (!DB.database().record(u"tbl_mitarbeiter"_s).contains(u"ma_kennwort_wechseln"_s)) {
+        ausfuehren(DB.database(), u"ALTER TABLE tbl_mitarbeiter ADD COLUMN ma_kennwort_wechseln INTEGER DEFAULT 0"_s);
+        DB.forgetSchema();
+    }
+    if (transaktion)
+        transaktion->commit();
+}
+
+qint64 VerwaltungSicherstellen(DbConnection &DB)
+{
+    const QSqlDatabase db = DB.database();
+    const QString verwaltung = QString::number(int(Rolle::Verwaltung));
+    // Most openings find the role given and write nothing.
+    if (!werte(db, u"select ma_id from tbl_mitarbeiter where ma_prog_berechtigung = %1"_s.arg(verwaltung)).isEmpty())
+        return 0;
+    Transaction transaktion(DB);
+    if (!werte(db, u"select ma_id from tbl_mitarbeiter where ma_prog_berechtigung = %1"_s.arg(verwaltung)).isEmpty())
+        return 0;
+    QStringList wer = werte(db, u"select ma_id from tbl_mitarbeiter where ma_prog_name = 'admin' order by ma_id"_s);
+    if (wer.isEmpty())
+        wer = werte(db, u"select ma_id from tbl_mitarbeiter order by ma_id"_s);
+    if (wer.isEmpty())
+        return 0;
+    const qint64 id = wer.first().toLongLong();
+    ausfuehren(db, u"update tbl_mitarbeiter set ma_prog_berechtigung = %1 where ma_id = %2"_s.arg(verwaltung).arg(id));
+    transaktion.commit();
+    return id;
+}
+
 QString PflegedatenbankAktualisieren(DbConnection &DB)
 {
+    // What this version adds; a database that cannot be changed is read as
+    // it is.
+    try {
+        PflegedatenbankErgaenzen(DB);
+        VerwaltungSicherstellen(DB);
+    } catch (const Exception &) {
+    }
     // Server databases were created with login names that ignore letter case.
     if (DB.engine() == Dialect::Engine::SQLite) {
         try {

@@ -23,9 +23,25 @@ struct DoppelterAnmeldename
 // Exception when the rule cannot be made (read-only database).
 QList<QList<DoppelterAnmeldename>> AnmeldenamenEindeutig(DbConnection &DB);
 
+// Adds what this version keeps beyond a care database of an earlier one:
+// the log of security events (tbl_protokoll) and the column
+// ma_kennwort_wechseln (1: the employee chooses a new password at the next
+// login). Runs in the transaction open on DB, or in its own. Raises
+// Exception when the database cannot be changed.
+void PflegedatenbankErgaenzen(DbConnection &DB);
+
+// Makes sure somebody may administer: when no employee has the role
+// "Verwaltung" (a database of an earlier version, where every employee has
+// 0, or one changed by a script), the employee with the login name "admin",
+// or else the one with the lowest id, gets it. Reads and writes in one
+// transaction. Returns the id of that employee, or 0 when nothing changed.
+// Raises Exception when the database cannot be changed.
+qint64 VerwaltungSicherstellen(DbConnection &DB);
+
 // Brings a care database written by an earlier version up to what this
 // version expects: login names that compare without regard to letter case
-// and that the database keeps unique. Each step runs in one transaction; a
+// and that the database keeps unique, the log table, and an employee who
+// may administer. Each step runs in one transaction; a
 // database that cannot be changed (read-only, locked) is left as it is and
 // the program works on with it. Returns a German message for the
 // administrator naming the login names that several employees share, or an
