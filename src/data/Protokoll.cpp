@@ -33,6 +33,24 @@ const QStringList tabelle = {
     u"CREATE INDEX idx_protokoll_zeit ON tbl_protokoll (prot_zeit)"_s,
 };
 
+// Entries are only ever added: the database refuses to change or delete
+// them, whoever writes. An administrator who must remove old entries drops
+// the rule by an SQL script, and that script is logged itself.
+const QString unveraenderlich = u"Einträge des Protokolls werden nicht geändert oder gelöscht."_s;
+
+QStringList nurAnfuegen(Dialect::Engine engine)
+{
+    if (engine == Dialect::Engine::SQLite)
+        return {u"CREATE TRIGGER trg_protokoll_aendern BEFORE UPDATE ON tbl_protokoll "
+                "BEGIN SELECT RAISE(ABORT, '%1'); END"_s.arg(unveraenderlich),
+                u"CREATE TRIGGER trg_protokoll_loeschen BEFORE DELETE ON tbl_protokoll "
+                "BEGIN SELECT RAISE(ABORT, '%1'); END"_s.arg(unveraenderlich)};
+    return {u"CREATE OR REPLACE FUNCTION protokoll_unveraenderlich() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$ BEGIN RAISE EXCEPTION '%1'; END $$"_s.arg(unveraenderlich),
+            u"CREATE TRIGGER trg_protokoll_unveraenderlich BEFORE UPDATE OR DELETE OR TRUNCATE ON tbl_protokoll "
+            "FOR EACH STATEMENT EXECUTE FUNCTION protokoll_unveraenderlich()"_s};
+}
+
 void ausfuehren(DbConnection &DB, const QString &sql)
 {
     QSqlQuery query(DB.database());
@@ -93,6 +111,8 @@ void TabelleAnlegen(DbConnection &DB)
         transaktion.emplace(DB);
     for (const QString &sql : tabelle)
         ausfuehren(DB, Dialect::schemaStatement(DB.engine(), sql));
+    for (const QString &sql : nurAnfuegen(DB.engine()))
+        ausfuehren(DB, sql);
     if (transaktion)
         transaktion->commit();
     DB.forgetSchema();

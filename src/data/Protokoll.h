@@ -32,8 +32,9 @@ QStringList Ereignistexte();
 // The name of this workstation as the log stores it.
 QString Arbeitsplatz();
 
-// Creates the log table and its index when the database has none (a
-// database of an earlier version). Runs in the transaction open on DB, or in
+// Creates the log table, its index and the rule that refuses changing or
+// deleting entries, when the database has no log table (a database of an
+// earlier version). Runs in the transaction open on DB, or in
 // its own. Raises Exception when it cannot (read-only database).
 void TabelleAnlegen(DbConnection &DB);
 

@@ -188,6 +188,15 @@ private slots:
         QCOMPARE(q.value(1).toString(), u"Fremd"_s);
         QCOMPARE(q.value(3).toString(), u"Anmeldung abgelehnt"_s);
         QVERIFY(!q.next());
+
+        // Entries are only added, never changed or removed.
+        for (const QString &sql : {u"update tbl_protokoll set prot_text = 'x'"_s, u"delete from tbl_protokoll"_s}) {
+            QSqlQuery aendern(care.database());
+            QVERIFY2(!aendern.exec(sql), qPrintable(sql));
+            QVERIFY2(aendern.lastError().text().contains(u"nicht geändert oder gelöscht"_s),
+                     qPrintable(aendern.lastError().text()));
+        }
+        QCOMPARE(wert(care, u"select count(*) from tbl_protokoll where prot_text <> 'x'"_s).toInt(), 2);
     }
 
     // A database this workstation may only read opens as it is.
