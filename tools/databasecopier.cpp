@@ -1,12 +1,15 @@
 #include "databasecopier.h"
 
+#include "Pflegedatenbank.h"
 #include "databasecreator.h"
+#include "databasefolder.h"
 #include "dbconnection.h"
 #include "dialect.h"
 #include "exception.h"
 #include "rowbuffer.h"
 #include "transaction.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -74,8 +77,14 @@ void copyDatabase(DbConnection &source, DbConnection &target, const QString &nam
 {
     Transaction transaction(target);
     for (const QString &table : target.tables()) {
-        if (!source.hasTable(table))
+        if (!source.hasTable(table)) {
+            // A care database of an earlier version kept no log.
+            if (table == u"tbl_protokoll") {
+                counts.append({name, table, 0});
+                continue;
+            }
             throw Exception(u"Der Quelle fehlt die Tabelle \"%1\"; sie passt nicht zu diesem Programm."_s.arg(table));
+        }
         const qint64 rows = rowCount(source, table);
         copyTable(source, target, table);
         target.setKeyCounter(table, source.keyCounter(table));
@@ -91,6 +100,10 @@ void copyDatabase(DbConnection &source, DbConnection &target, const QString &nam
         if (!target.hasTable(table))
             throw Exception(u"Die Tabelle \"%1\" der Quelle kennt das Programm nicht; es wurde nichts kopiert, "
                             "damit keine Daten verloren gehen."_s.arg(table));
+    // Login names stay unique in the copy, as in a created database; names
+    // that employees already share are kept, as the program keeps them.
+    if (target.hasTable(u"tbl_mitarbeiter"_s))
+        AnmeldenamenEindeutig(target);
     transaction.commit();
 }
 
@@ -100,11 +113,27 @@ QList<DatabaseCopier::TableCount> DatabaseCopier::copy(const QString &from, cons
 {
     const QString fromCatalogue = Dialect::catalogueLocation(from);
     const QString toCatalogue = Dialect::catalogueLocation(to);
+    // The target's files, but not the source's server databases, get a folder.
+    const bool toServer = Dialect::isServerAddress(to);
+    if (toServer && !m_group.trimmed().isEmpty())
+        throw Exception(u"Eine Gruppe für die Dateien gibt es nur bei einem Ordner, nicht bei einer Datenbank auf "
+                        "einem Server; es wurde nichts kopiert."_s);
+    DatabaseFolder folder(QFileInfo(to).absolutePath());
+    if (!toServer) {
+        folder.chooseGroup(m_group);
+        for (const QString &path : {to, toCatalogue})
+            if (QFileInfo::exists(path))
+                throw Exception(u"Die Datei \"%1\" gibt es schon; sie wird nicht überschrieben."_s.arg(path));
+    }
     DbConnection sourceCare, sourceCatalogue;
     sourceCare.open(from);
     sourceCatalogue.open(fromCatalogue);
+    if (!toServer)
+        folder.make();
 
     DbConnection care, catalogue;
+    care.setNewFileGroup(folder.groupId());
+    catalogue.setNewFileGroup(folder.groupId());
     QList<TableCount> counts;
     try {
         care.open(to, DbConnection::OpenMode::CreateNew);
@@ -115,7 +144,9 @@ QList<DatabaseCopier::TableCount> DatabaseCopier::copy(const QString &from, cons
     } catch (...) {
         DatabaseCreator::discard(care, to);
         DatabaseCreator::discard(catalogue, toCatalogue);
+        folder.discard();
         throw;
     }
+    m_notes = toServer ? QStringList() : folder.notes();
     return counts;
 }

@@ -1,6 +1,8 @@
 #include "databasecreator.h"
 
 #include "Pflegedatenbank.h"
+#include "Rolle.h"
+#include "databasefolder.h"
 #include "dataset.h"
 #include "dbcommand.h"
 #include "dbconnection.h"
@@ -13,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -68,7 +71,7 @@ void runScripts(DbConnection &connection, const QString &folder)
         runScript(connection, folder + u"/"_s + name);
 }
 
-void addInitialEmployee(DbConnection &care)
+void addInitialEmployee(DbConnection &care, bool demo)
 {
     Dataset employees(&care);
     employees.setSql(u"select * from tbl_mitarbeiter ;"_s);
@@ -79,7 +82,9 @@ void addInitialEmployee(DbConnection &care)
     employees.setValue(u"ma_vorname"_s, u"Pflegeplanung"_s);
     employees.setValue(u"ma_prog_name"_s, QString::fromLatin1(DatabaseCreator::initialLogin));
     employees.setValue(u"ma_kennwort"_s, passwordHash(QString::fromLatin1(DatabaseCreator::initialPassword)));
-    employees.setValue(u"ma_prog_berechtigung"_s, 0);
+    employees.setValue(u"ma_prog_berechtigung"_s, int(Rolle::Verwaltung));
+    // The initial password is known to everyone who read the manual.
+    employees.setValue(u"ma_kennwort_wechseln"_s, demo ? 0 : 1);
     employees.setValue(u"ma_hdz"_s, u"ADM"_s);
     employees.setValue(u"ma_erfasst_am"_s, QDateTime::currentDateTime());
     employees.post();
@@ -137,26 +142,31 @@ QString DatabaseCreator::careLocation(const QString &location)
 void DatabaseCreator::createSchema(DbConnection &care, DbConnection &catalogue)
 {
     runSchema(care, u"schema/care.sql"_s);
+    PflegedatenbankErgaenzen(care);
     runSchema(catalogue, u"schema/catalogue.sql"_s);
 }
 
 void DatabaseCreator::create(const QString &location, bool demo, const QString &organisation)
 {
     const bool server = Dialect::isServerAddress(location);
-    if (!server) {
-        const QDir dir(location);
-        if (!dir.exists() && !QDir().mkpath(location))
-            throw Exception(u"Der Ordner \"%1\" kann nicht angelegt werden."_s.arg(location));
-    }
+    if (server && !m_group.trimmed().isEmpty())
+        throw Exception(u"Eine Gruppe für die Dateien gibt es nur bei einem Ordner, nicht bei einer Datenbank auf "
+                        "einem Server; es wurde nichts angelegt."_s);
     const QString carePath = careLocation(location);
     const QString cataloguePath = Dialect::catalogueLocation(carePath);
-    if (!server)
+    DatabaseFolder folder(location);
+    if (!server) {
+        folder.chooseGroup(m_group);
         for (const QString &path : {carePath, cataloguePath})
-            if (QFile::exists(path))
+            if (QFileInfo::exists(path))
                 throw Exception(u"Die Datei \"%1\" gibt es schon; sie wird nicht überschrieben."_s.arg(path));
+        folder.make();
+    }
 
     DbConnection care;
     DbConnection catalogue;
+    care.setNewFileGroup(folder.groupId());
+    catalogue.setNewFileGroup(folder.groupId());
     try {
         care.open(carePath, DbConnection::OpenMode::CreateNew);
         catalogue.open(cataloguePath, DbConnection::OpenMode::CreateNew);
@@ -166,7 +176,7 @@ void DatabaseCreator::create(const QString &location, bool demo, const QString &
             AnmeldenamenEindeutig(care);
             PflegedatenbankErgaenzen(care);
             runScript(care, u"data/parameters.sql"_s);
-            addInitialEmployee(care);
+            addInitialEmployee(care, demo);
             runScripts(care, u"data/standards"_s);
             if (demo) {
                 runScript(care, u"demo/master.sql"_s);
@@ -195,6 +205,8 @@ void DatabaseCreator::create(const QString &location, bool demo, const QString &
     } catch (...) {
         discard(care, carePath);
         discard(catalogue, cataloguePath);
+        folder.discard();
         throw;
     }
+    m_notes = server ? QStringList() : folder.notes();
 }

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -280,6 +281,31 @@ bool createServerDatabase(const Dialect::ServerAddress &address)
 
 QString (*fileSystemProbe)(const QString &) = nullptr;
 
+// A new, empty database file: made here rather than by the engine, so that
+// it is never there with a wider mode than 0660 or in another group, not
+// even for a moment. The engine takes an empty file for an empty database.
+void createEmptyFile(const QString &fileName, const QString &absolutePath, qint64 group)
+{
+    const QByteArray path = QFile::encodeName(absolutePath);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            throw Exception(u"Die Datei \"%1\" gibt es schon; sie wird nicht überschrieben."_s.arg(fileName));
+        throw Exception(u"Die Datei \"%1\" kann nicht angelegt werden: %2"_s.arg(
+            fileName, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    // The group first: changing it may clear mode bits. The mode is set
+    // outright, as the umask would decide whether the group may write.
+    const bool given = (group < 0 || ::fchown(fd, uid_t(-1), gid_t(group)) == 0) && ::fchmod(fd, 0660) == 0;
+    const int failure = errno;
+    ::close(fd);
+    if (!given) {
+        ::unlink(path.constData());
+        throw Exception(u"Die Datei \"%1\" kann nicht nur für Besitzer und Gruppe lesbar angelegt werden: %2\n\n"
+                        "Es wurde nichts angelegt."_s.arg(fileName, QString::fromLocal8Bit(std::strerror(failure))));
+    }
+}
+
 } // namespace
 
 DbConnection::DbConnection(QObject *parent)
@@ -312,8 +338,8 @@ void DbConnection::openFile(const QString &fileName, OpenMode mode)
             throw Exception(u"Die Datenbank \"%1\" wurde nicht gefunden."_s.arg(fileName));
         if (info.size() == 0)
             throw Exception(u"Die Datei \"%1\" ist leer und keine Datenbank."_s.arg(fileName));
-    } else if (info.exists()) {
-        throw Exception(u"Die Datei \"%1\" gibt es schon; sie wird nicht überschrieben."_s.arg(fileName));
+    } else {
+        createEmptyFile(fileName, info.absoluteFilePath(), m_newFileGroup);
     }
     m_engine = Dialect::Engine::SQLite;
     m_createdDatabase = false;
@@ -329,6 +355,8 @@ void DbConnection::openFile(const QString &fileName, OpenMode mode)
             const QString reason = db.lastError().text();
             db = QSqlDatabase();
             removeConnection();
+            if (mode == OpenMode::CreateNew)
+                QFile::remove(info.absoluteFilePath());
             throw Exception(u"Die Datenbank \"%1\" kann nicht geöffnet werden:\n%2"_s.arg(fileName, reason));
         }
         // Write-ahead logging lets readers go on while another copy writes,
@@ -343,6 +371,8 @@ void DbConnection::openFile(const QString &fileName, OpenMode mode)
             db.close();
             db = QSqlDatabase();
             removeConnection();
+            if (mode == OpenMode::CreateNew)
+                QFile::remove(info.absoluteFilePath());
             throw Exception(u"Die Datei \"%1\" ist keine lesbare Datenbank:\n%2"_s.arg(fileName, reason));
         }
     }

@@ -42,7 +42,16 @@ public:
     // Raises Exception with a German message when the file is missing
     // (Existing), already present (CreateNew), empty, or not a database, and
     // when the server refuses the connection (with where the password goes).
+    //
+    // A file that CreateNew makes is readable and writable for its owner and
+    // one group only (mode 0660, whatever the umask), so that the staff of
+    // that group share it and nobody else reads the care data; its
+    // write-ahead log and index get the same mode from the engine.
     void open(const QString &location, OpenMode mode = OpenMode::Existing);
+    // The group a file made by open(…, CreateNew) belongs to, by id; -1 (the
+    // default) leaves it to the folder: the folder's group when the folder
+    // passes it on (setgid), else the user's primary group.
+    void setNewFileGroup(qint64 group) { m_newFileGroup = group; }
     void close();
     // Whether the database was opened and not closed since. A broken server
     // connection counts as open: it is opened again when it is next used.
@@ -197,6 +206,7 @@ private:
     Dialect::Engine m_engine = Dialect::Engine::SQLite;
     bool m_onNetworkShare = false;
     bool m_createdDatabase = false;
+    qint64 m_newFileGroup = -1;
     bool m_transactionOpen = false;
     // The file's own state, found by the checks before writes.
     QString m_absolutePath;

@@ -136,8 +136,58 @@ void forEachCodeStretch(const QString &sql, Visit visit)
 
 bool isServerAddress(const QString &location)
 {
-    const QString t = location.trimmed();
-    return t.startsWith(u"postgresql://", Qt::CaseInsensitive) || t.startsWith(u"postgres://", Qt::CaseInsensitive);
+    static const QRegularExpression scheme(uR"(^postgres(ql)?:)"_s, QRegularExpression::CaseInsensitiveOption);
+    return scheme.match(location.trimmed()).hasMatch();
+}
+
+namespace {
+
+// The text as the client library reads it, and as it would read it after
+// decoding once more: a key written "pass%2577ord" must not slip through
+// either.
+QStringList decodings(const QString &text)
+{
+    QStringList forms{text};
+    for (int round = 0; round < 4; ++round) {
+        const QString decoded = QUrl::fromPercentEncoding(forms.last().toUtf8());
+        if (decoded == forms.last())
+            break;
+        forms << decoded;
+    }
+    return forms;
+}
+
+} // namespace
+
+bool holdsPassword(const QString &location)
+{
+    const QString address = location.trimmed();
+    // "password=" followed by a value, wherever it stands: as an option of
+    // the address, or glued into another option's value with a blank or ";"
+    // (which would reach the driver's connection text as an option of its own).
+    static const QRegularExpression option(uR"((^|[?&;\s])password\s*=\s*[^\s&;])"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    // Between the scheme and the first "/" stands "user:password@server".
+    // The client library takes the first "@", other readers the last; the
+    // text up to the last one covers both.
+    const qsizetype start = address.indexOf(u"//"_s);
+    QString userPart;
+    if (start >= 0) {
+        const qsizetype end = address.indexOf(u'/', start + 2);
+        const QString authority = address.mid(start + 2, end < 0 ? -1 : end - start - 2);
+        const qsizetype at = authority.lastIndexOf(u'@');
+        if (at >= 0)
+            userPart = authority.left(at);
+    }
+    for (const QString &form : decodings(address))
+        if (option.match(form).hasMatch())
+            return true;
+    for (const QString &form : decodings(userPart)) {
+        const qsizetype colon = form.indexOf(u':');
+        if (colon >= 0 && colon + 1 < form.size())
+            return true;
+    }
+    return false;
 }
 
 QString catalogueLocation(const QString &careLocation)
@@ -158,12 +208,15 @@ ServerAddress ServerAddress::parse(const QString &location)
         return Exception(u"Die Serveradresse \"%1\" ist nicht verwendbar: %2\n\nBeispiel: "
                          "postgresql://pflege@pflegeserver:5432/vandrel"_s.arg(location, why));
     };
-    if (!url.isValid() || !isServerAddress(location))
+    // Checked before anything else, so that no refusal below repeats an
+    // address with a password in it.
+    if (holdsPassword(location))
+        throw Exception(u"Die Serveradresse enthält ein Kennwort und wird nicht verwendet: In der INI-Datei oder im "
+                        "Aufruf eines Befehls kann es jeder lesen, der diese sehen kann.\n\nBitte das Kennwort aus "
+                        "der Adresse entfernen und in die Kennwortdatei von PostgreSQL eintragen: ~/.pgpass im "
+                        "Home-Ordner, nur für den eigenen Benutzer lesbar (chmod 600 ~/.pgpass)."_s);
+    if (!url.isValid() || !isServerAddress(location) || !location.trimmed().contains(u"://"_s))
         throw unusable(u"Sie ist keine PostgreSQL-Adresse."_s);
-    if (!url.password().isEmpty())
-        throw Exception(u"Die Serveradresse in der INI-Datei enthält ein Kennwort. Kennwörter gehören nicht in "
-                        "die INI-Datei, die jeder lesen kann.\n\nBitte das Kennwort aus \"DateiPfadName\" entfernen "
-                        "und in die Kennwortdatei von PostgreSQL eintragen (~/.pgpass)."_s);
     ServerAddress address;
     address.location = location.trimmed();
     address.host = url.host();
@@ -173,9 +226,14 @@ ServerAddress ServerAddress::parse(const QString &location)
     if (address.database.isEmpty() || address.database.contains(u'/'))
         throw unusable(u"Nach dem Server muss der Name der Datenbank stehen."_s);
     const QList<std::pair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    static const QRegularExpression plainKey(uR"(^[A-Za-z_]+$)"_s);
+    static const QRegularExpression plainValue(uR"(^[^\s;'\\]*$)"_s);
     for (const auto &[key, value] : items) {
-        if (key.compare(u"password"_s, Qt::CaseInsensitive) == 0)
-            throw unusable(u"Kennwörter gehören nicht in die Adresse, sondern in ~/.pgpass."_s);
+        // The driver joins the options into one connection text: a blank or
+        // ";" in a value would start another option there.
+        if (!plainKey.match(key).hasMatch() || !plainValue.match(value).hasMatch())
+            throw unusable(u"Die Angabe \"%1\" nach dem \"?\" enthält Leerzeichen, \";\", Anführungszeichen oder "
+                           "einen Rückstrich."_s.arg(key));
         address.options << key + u"="_s + value;
     }
     return address;

@@ -16,8 +16,16 @@ namespace Dialect {
 enum class Engine { SQLite, PostgreSQL };
 
 // Whether a care database is named as a PostgreSQL server database
-// ("postgresql://pflege@pflegeserver:5432/vandrel") rather than as a file.
+// ("postgresql://pflege@pflegeserver:5432/vandrel") rather than as a file:
+// it begins with the scheme "postgresql:" or "postgres:", in any letter case.
 bool isServerAddress(const QString &location);
+
+// Whether a server address holds a password in any form the server's client
+// library would take it: after the user ("pflege:geheim@", the colon also
+// percent-encoded), or as an option "password=…" in any letter case, with
+// its key or value percent-encoded or not, also hidden in another option's
+// value. An empty password counts as none.
+bool holdsPassword(const QString &location);
 
 // The catalogue database that belongs to a care database: "vandrelorg.accdb"
 // in the care database's folder, or the database "vandrelorg" on the care
@@ -26,7 +34,8 @@ QString catalogueLocation(const QString &careLocation);
 
 // A server address taken apart for the driver. Raises Exception with a
 // German message for an address the program cannot use, above all one that
-// holds a password: passwords belong in PostgreSQL's password file.
+// holds a password: passwords belong in PostgreSQL's password file, and the
+// refusal never repeats the address, so the password is not shown either.
 struct ServerAddress {
     QString host;
     int port = -1;

@@ -6,13 +6,16 @@
 #include "transaction.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -162,27 +165,100 @@ private slots:
         QCOMPARE(Dialect::catalogueLocation(care), catalogue);
     }
 
-    // A password in "vandrel.ini" could be read by everyone who can read the
-    // file; the program refuses it and says where it belongs.
+    // A password in "vandrel.ini" or in a command could be read by everyone
+    // who can read the file or see the command; the program refuses it in
+    // any form the server's client library would take, says where it
+    // belongs, and never shows it, neither as written nor decoded. The
+    // program's start and its database choice open through DbConnection and
+    // find the catalogue beside it; vandrel-db does the same.
     void serverAddress_withPasswordIsRefused_data()
     {
         QTest::addColumn<QString>("address");
-        QTest::newRow("after the user") << u"postgresql://pflege:geheim@pflegeserver:5432/vandrel"_s;
-        QTest::newRow("as an option") << u"postgresql://pflege@pflegeserver:5432/vandrel?password=geheim"_s;
+        QTest::addColumn<QStringList>("secret");   // every form the password must not appear in
+        const QString server = u"pflege@pflegeserver:5432/vandrel"_s;
+        const QStringList geheim{u"geheim"_s};
+        QTest::newRow("after the user") << u"postgresql://pflege:geheim@pflegeserver:5432/vandrel"_s << geheim;
+        QTest::newRow("after the user, short scheme") << u"postgres://pflege:geheim@pflegeserver/vandrel"_s << geheim;
+        QTest::newRow("after the user, scheme in capitals") << u"POSTGRESQL://pflege:geheim@pflegeserver/vandrel"_s
+                                                            << geheim;
+        QTest::newRow("without a user") << u"postgresql://:geheim@pflegeserver/vandrel"_s << geheim;
+        QTest::newRow("colon percent-encoded") << u"postgresql://pflege%3Ageheim@pflegeserver/vandrel"_s << geheim;
+        QTest::newRow("password percent-encoded") << u"postgresql://pflege:%67%65heim@pflegeserver/vandrel"_s
+                                                  << QStringList{u"geheim"_s, u"%67%65heim"_s, u"heim"_s};
+        QTest::newRow("no valid address") << u"postgresql://pflege:geh eim@pflege server/vandrel"_s
+                                          << QStringList{u"geh eim"_s, u"eim@"_s};
+        QTest::newRow("as an option") << u"postgresql://"_s + server + u"?password=geheim"_s << geheim;
+        QTest::newRow("option in capitals") << u"postgresql://"_s + server + u"?PASSWORD=geheim"_s << geheim;
+        QTest::newRow("option in mixed case, after another")
+            << u"postgresql://"_s + server + u"?sslmode=disable&PassWord=geheim"_s << geheim;
+        QTest::newRow("option, key percent-encoded") << u"postgresql://"_s + server + u"?pass%77ord=geheim"_s << geheim;
+        QTest::newRow("option, key encoded twice") << u"postgresql://"_s + server + u"?pass%2577ord=geheim"_s << geheim;
+        QTest::newRow("option, value percent-encoded")
+            << u"postgresql://"_s + server + u"?password=%67%65heim"_s
+            << QStringList{u"geheim"_s, u"%67%65heim"_s, u"heim"_s};
+        QTest::newRow("option hidden after a blank in another")
+            << u"postgresql://"_s + server + u"?sslmode=disable%20password%3Dgeheim"_s << geheim;
+        QTest::newRow("option hidden after a semicolon in another")
+            << u"postgresql://"_s + server + u"?application_name=vandrel;password=geheim"_s << geheim;
     }
 
     void serverAddress_withPasswordIsRefused()
     {
         QFETCH(QString, address);
+        QFETCH(QStringList, secret);
+        const auto showsSecret = [&secret](const QString &text) {
+            return std::any_of(secret.begin(), secret.end(), [&text](const QString &s) { return text.contains(s); });
+        };
         DbConnection connection;
-        QString message;
-        try {
-            connection.open(address);
-        } catch (const Exception &e) {
-            message = e.message();
-        }
-        QVERIFY2(message.contains(u"~/.pgpass"_s) && message.contains(u"Kennw"_s), qPrintable(message));
+        QString message = raisedBy([&] { connection.open(address); });
+        QVERIFY2(message.contains(u"~/.pgpass"_s) && message.contains(u"Kennwort"_s), qPrintable(message));
+        QVERIFY2(!showsSecret(message), qPrintable(message));
         QVERIFY(!connection.isOpen());
+        message = raisedBy([&] { Dialect::catalogueLocation(address); });
+        QVERIFY2(message.contains(u"Kennwort"_s) && !showsSecret(message), qPrintable(message));
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"vandrel.accdb"_s);
+        for (const QStringList &arguments : {QStringList{u"create"_s, address}, QStringList{u"copy"_s, file, address},
+                                             QStringList{u"copy"_s, address, file}}) {
+            QProcess tool;
+            tool.start(QString::fromUtf8(VANDREL_DB_TOOL), arguments);
+            QVERIFY(tool.waitForFinished(60000));
+            const QString said = QString::fromUtf8(tool.readAllStandardError() + tool.readAllStandardOutput());
+            QCOMPARE(tool.exitCode(), 1);
+            QVERIFY2(said.contains(u"Kennwort"_s) && !showsSecret(said), qPrintable(arguments.join(u' ') + u": "_s + said));
+        }
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    // Addresses without a password open as before; an option whose value
+    // would reach the driver as an option of its own is refused.
+    void serverAddress_takenApartForTheDriver_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("parsed");   // user@host:port/database?options, or the refusal
+        QTest::newRow("plain") << u"postgresql://pflege@pflegeserver:5432/vandrel"_s
+                               << u"pflege@pflegeserver:5432/vandrel?"_s;
+        QTest::newRow("empty password after the user") << u"postgresql://pflege:@pflegeserver/vandrel"_s
+                                                       << u"pflege@pflegeserver:-1/vandrel?"_s;
+        QTest::newRow("options") << u"postgresql://pflege@h:5/vandrel?sslmode=require&application_name=Vandrel"_s
+                                 << u"pflege@h:5/vandrel?sslmode=require&application_name=Vandrel"_s;
+        QTest::newRow("blank in a value") << u"postgresql://pflege@h/vandrel?sslmode=disable%20host%3Dboese"_s
+                                          << u"nicht verwendbar"_s;
+        QTest::newRow("semicolon in a value") << u"postgresql://pflege@h/vandrel?sslmode=disable;host=boese"_s
+                                              << u"nicht verwendbar"_s;
+    }
+
+    void serverAddress_takenApartForTheDriver()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, parsed);
+        QString result;
+        const QString refused = raisedBy([&] {
+            const Dialect::ServerAddress a = Dialect::ServerAddress::parse(address);
+            result = u"%1@%2:%3/%4?%5"_s.arg(a.user, a.host).arg(a.port).arg(a.database, a.options.join(u'&'));
+        });
+        QVERIFY2(refused.isEmpty() ? result == parsed : refused.contains(parsed), qPrintable(refused + result));
     }
 
     void serverLogin_wrongPasswordNamesThePasswordFile()

@@ -1,3 +1,4 @@
+#include "Protokoll.h"
 #include "dataset.h"
 #include "dialect.h"
 #include "exception.h"
@@ -6,6 +7,7 @@
 #include "testdatabases.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSqlError>
@@ -171,6 +173,7 @@ struct ToolRun
 {
     int exitCode = -1;
     QString errors;
+    QString output;
 };
 
 // vandrel-db as a care home's administrator runs it.
@@ -178,9 +181,9 @@ ToolRun runTool(const QStringList &arguments)
 {
     QProcess tool;
     tool.start(QString::fromUtf8(VANDREL_DB_TOOL), arguments);
-    if (!tool.waitForFinished(300000) || tool.exitStatus() != QProcess::NormalExit)
-        return {-1, QString::fromUtf8(tool.readAllStandardError())};
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};
+    const bool finished = tool.waitForFinished(300000) && tool.exitStatus() == QProcess::NormalExit;
+    return {finished ? tool.exitCode() : -1, QString::fromUtf8(tool.readAllStandardError()),
+            QString::fromUtf8(tool.readAllStandardOutput())};
 }
 
 // Drops a pair that vandrel-db made on the test server: the named care
@@ -234,6 +237,63 @@ private slots:
         QVERIFY(passwordMatches(QString::fromLatin1(DatabaseCreator::initialPassword), stored));
         QCOMPARE(scalar(*db.care, u"select count(*) from tbl_klienten_stamm"_s).toInt(), 0);
         QCOMPARE(scalar(*db.catalogue, u"select count(*) from tbl_org_parameter"_s).toInt(), 1);
+    }
+
+    // Somebody may administer every new database; the initial password of a
+    // real one is in the manual, so its holder must replace it. The demo
+    // gives each role one login to try.
+    void create_givesRolesAndMakesTheRealAdministratorChooseAPassword_data()
+    {
+        QTest::addColumn<bool>("demo");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("mustChange");
+        QTest::newRow("real: admin") << false << u"admin"_s << 2 << 1;
+        QTest::newRow("demo: admin") << true << u"admin"_s << 2 << 0;
+        QTest::newRow("demo: head of nursing") << true << u"skrueger"_s << 1 << 0;
+        QTest::newRow("demo: nurse") << true << u"mschulz"_s << 0 << 0;
+        QTest::newRow("demo: nurse, other ward") << true << u"tbecker"_s << 0 << 0;
+    }
+
+    void create_givesRolesAndMakesTheRealAdministratorChooseAPassword()
+    {
+        QFETCH(bool, demo);
+        QFETCH(QString, login);
+        QFETCH(int, role);
+        QFETCH(int, mustChange);
+        TestDatabases db(demo);
+        QCOMPARE(scalar(*db.care, u"select ma_prog_berechtigung || '/' || ma_kennwort_wechseln from tbl_mitarbeiter "
+                                  "where ma_prog_name = '%1'"_s.arg(login)).toString(),
+                 u"%1/%2"_s.arg(role).arg(mustChange));
+        // Nobody else has more than the role Pflege or must change a password.
+        QCOMPARE(scalar(*db.care, u"select count(*) from tbl_mitarbeiter where ma_prog_name not in ('admin', "
+                                  "'skrueger') and (ma_prog_berechtigung <> 0 or ma_kennwort_wechseln <> 0)"_s).toInt(), 0);
+    }
+
+    void tool_saysWhenTheInitialPasswordMustBeChanged_data()
+    {
+        QTest::addColumn<bool>("demo");
+        QTest::newRow("real") << false;
+        QTest::newRow("demo") << true;
+    }
+
+    void tool_saysWhenTheInitialPasswordMustBeChanged()
+    {
+        QFETCH(bool, demo);
+        QTemporaryDir dir;
+        const QString serverName = u"kennwort_%1"_s.arg(QCoreApplication::applicationPid());
+        const QString location = TestBackends::onServer() ? TestBackends::serverAddress(serverName) : dir.path();
+        const auto dropCreated = qScopeGuard([&] {
+            if (TestBackends::onServer())
+                dropServerPair(serverName);
+        });
+        QStringList arguments{u"create"_s, location};
+        if (demo)
+            arguments << u"--demo"_s;
+        const ToolRun run = runTool(arguments);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QVERIFY2(run.output.contains(u"Kennwort: vandrel"_s), qPrintable(run.output));
+        QCOMPARE(run.output.contains(u"bei der ersten Anmeldung durch ein eigenes ersetzt"_s), !demo);
     }
 
     // The starter catalogue serves each care model with groups in contiguous
@@ -390,7 +450,13 @@ private slots:
         dropServerPair(serverName);
         const auto dropCopy = qScopeGuard([&] { dropServerPair(serverName); });
         auto origin = std::make_unique<TestDatabases>(true, TestBackends::current(), TestDatabases::Catalogue::AsDerived);
+        // The log and who must change a password go along like every row.
+        Protokoll::Schreiben(*origin->care, Protokoll::Ereignis::Anmeldung, QString(), 4, u"skrueger"_s);
+        Protokoll::Schreiben(*origin->care, Protokoll::Ereignis::AnmeldungAbgelehnt, QString(), 0, u"unbekannt"_s);
+        TestDatabases::run(*origin->care, u"update tbl_mitarbeiter set ma_kennwort_wechseln = 1 where ma_id = 3"_s);
         const QStringList before = dump(*origin->care) + dump(*origin->catalogue);
+        QVERIFY(before.contains(u"tbl_protokoll: prot_id, prot_zeit, prot_ma_id, prot_anmeldename, prot_arbeitsplatz, "
+                                "prot_ereignis, prot_text"_s));
         const QHash<QString, qint64> highest = keyCounters(origin->carePath());
 
         QTemporaryDir dir;
@@ -414,6 +480,33 @@ private slots:
         QCOMPARE(after, before);
         QCOMPARE(keysNotFollowing(there, highest), QStringList());
         QCOMPARE(keysNotFollowing(back, highest), QStringList());
+    }
+
+    // A care database of the earlier version has no log and no column for a
+    // forced password change; its copy gets the log empty and nobody has to
+    // change a password.
+    void copy_sourceOfEarlierVersionGetsEmptyLogAndColumnDefault()
+    {
+        TestDatabases source(true, TestBackends::current(), TestDatabases::Catalogue::AsDerived);
+        TestDatabases::run(*source.care, u"drop table tbl_protokoll"_s);
+        TestDatabases::run(*source.care, u"alter table tbl_mitarbeiter drop column ma_kennwort_wechseln"_s);
+        source.care->forgetSchema();
+        const qint64 employees = scalar(*source.care, u"select count(*) from tbl_mitarbeiter"_s).toLongLong();
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"vandrel.accdb"_s);
+        const ToolRun run = runTool({u"copy"_s, source.carePath(), target});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QVERIFY2(run.output.contains(QRegularExpression(u"tbl_protokoll +0 Zeilen"_s)), qPrintable(run.output));
+        DbConnection copy;
+        copy.open(target);
+        QVERIFY(copy.hasTable(u"tbl_protokoll"_s));
+        QCOMPARE(scalar(copy, u"select count(*) from tbl_protokoll"_s).toInt(), 0);
+        QCOMPARE(scalar(copy, u"select count(*) from tbl_mitarbeiter"_s).toLongLong(), employees);
+        QCOMPARE(scalar(copy, u"select count(*) from tbl_mitarbeiter where ma_kennwort_wechseln = 0"_s).toLongLong(),
+                 employees);
+        // The copy is ready for the log at once.
+        Protokoll::Schreiben(copy, Protokoll::Ereignis::Anmeldung, QString(), 1, u"admin"_s);
+        QCOMPARE(scalar(copy, u"select count(*) from tbl_protokoll"_s).toInt(), 1);
     }
 
     // A target that holds data (a file that exists, a server database with
