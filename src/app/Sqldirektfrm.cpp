@@ -1,5 +1,7 @@
 #include "Sqldirektfrm.h"
 
+#include "Protokoll.h"
+#include "Sitzung.h"
 #include "dbconnection.h"
 #include "dialogs.h"
 #include "exception.h"
@@ -18,12 +20,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +89,44 @@ void skriptSpeichern(const QString &datei, const QString &text)
         throw fehler();
 }
 
+// How a run ended, as the log names it.
+enum class Ausgang { Uebernommen, Verworfen, Fehler };
+
+// The script as the log keeps it: what became of it, on which database, and
+// its whole text. A script that sets passwords keeps its texts in quotes out
+// of the log, so that no password or hash is read there.
+QString protokollText(Ausgang ausgang, bool katalog, const QString &skript)
+{
+    QString kopf = ausgang == Ausgang::Uebernommen ? u"übernommen"_s
+        : ausgang == Ausgang::Verworfen           ? u"verworfen"_s
+                                                  : u"Fehler"_s;
+    if (katalog)
+        kopf += u" (Katalogdatenbank)"_s;
+    QString text = skript;
+    if (text.contains(u"kennwort"_s, Qt::CaseInsensitive)) {
+        static const QRegularExpression zeichenkette(u"'(?:[^']|'')*'"_s);
+        text.replace(zeichenkette, u"'***'"_s);
+    }
+    return kopf + u":\n"_s + text;
+}
+
+// Writes the log entry of a run that did not go through, in a transaction of
+// its own after the run's was rolled back. Returns the reason when it cannot.
+QString nachtragen(DbConnection &DB, Ausgang ausgang, bool katalog, const QString &skript)
+{
+    try {
+        Protokoll::Schreiben(DB, Protokoll::Ereignis::SqlSkript, protokollText(ausgang, katalog, skript));
+        return {};
+    } catch (const Exception &e) {
+        return e.message();
+    }
+}
+
+QString nichtProtokolliert(const QString &grund)
+{
+    return u"\n\nDer Lauf konnte nicht ins Protokoll eingetragen werden: "_s + grund;
+}
+
 } // namespace
 
 TSqlDirektForm::TSqlDirektForm(DbConnection *DB, DbConnection *ORG_DB, QWidget *parent)
@@ -99,6 +142,9 @@ TSqlDirektForm::TSqlDirektForm(DbConnection *DB, DbConnection *ORG_DB, QWidget *
       m_ORG_DB(ORG_DB),
       m_auswahl(new QButtonGroup(this))
 {
+    // Scripts change anything in the care data; the menu is not the only
+    // way here.
+    Sitzung::verlangen(Rolle::Verwaltung);
     setObjectName(u"SqlDirektForm"_s);
     setWindowTitle(u"Morvane Vandrel - SQL Direkt-Formular"_s);
     setFixedSize(1000, 850);
@@ -187,22 +233,65 @@ void TSqlDirektForm::DateiSpeicherBtnClick()
 
 void TSqlDirektForm::AusfuehrenBtnClick()
 {
+    // A window left open when its user logged off runs nothing for the next one.
+    Sitzung::verlangen(Rolle::Verwaltung);
     AusfuehrenBtn->setEnabled(false);
     const auto freigeben = qScopeGuard([this] { AusfuehrenBtn->setEnabled(true); });
 
-    DbConnection *verbindung = AuswahlIndex() == 1 ? m_ORG_DB : m_DB;
+    const QString skript = SqlMemo->toPlainText();
+    const bool katalog = AuswahlIndex() == 1;
+    DbConnection *verbindung = katalog ? m_ORG_DB : m_DB;
     sql_command_dbkomm.setConnection(verbindung);
-    sql_command_dbkomm.setText(SqlMemo->toPlainText());
+    sql_command_dbkomm.setText(skript);
+
+    // Every run leaves its entry in the log of the care database. A script
+    // is kept only together with its entry: one whose entry cannot be
+    // written (it dropped or rebuilt the log) is rolled back.
+    bool ausgefuehrt = false;
+    bool protokolliert = false;
+    bool uebernommen = false;
+    QString fehler;
     try {
         Transaction transaktion(*verbindung);
         sql_command_dbkomm.execute();
+        ausgefuehrt = true;
+        // The catalogue's script and the entry in the care database commit
+        // one after the other, the script first.
+        std::optional<Transaction> eintrag;
+        if (katalog)
+            eintrag.emplace(*m_DB);
+        Protokoll::Schreiben(*m_DB, Protokoll::Ereignis::SqlSkript,
+                             protokollText(Ausgang::Uebernommen, katalog, skript));
+        protokolliert = true;
         transaktion.commit();
+        uebernommen = true;
+        if (eintrag)
+            eintrag->commit();
     } catch (const Exception &e) {
-        // The guard has rolled back by now: a failed script leaves the database as it was.
-        Messages::error(this, e.message());
+        // The guards have rolled back what was not committed by now.
+        fehler = e.message();
+    }
+
+    if (uebernommen) {
+        // Only the catalogue's entry can be lost after its script was kept.
+        const QString grund = fehler.isEmpty() ? QString() : nachtragen(*m_DB, Ausgang::Uebernommen, katalog, skript);
+        if (!grund.isEmpty()) {
+            Messages::error(this, u"Das Skript wurde ausgeführt und übernommen."_s + nichtProtokolliert(grund));
+            return;
+        }
+        Messages::information(this, u"Skript erfolgreich ausgeführt."_s);
         return;
     }
-    Messages::information(this, u"Skript erfolgreich ausgeführt."_s);
+    if (ausgefuehrt && !protokolliert) {
+        const QString grund = nachtragen(*m_DB, Ausgang::Verworfen, katalog, skript);
+        Messages::error(this, u"Das Skript wurde zurückgenommen, weil sein Eintrag ins Protokoll nicht geschrieben "
+                              "werden kann:\n%1\n\nBitte das Skript so ändern, dass es die Tabelle tbl_protokoll "
+                              "bestehen lässt, und erneut ausführen ..."_s.arg(fehler)
+                              + (grund.isEmpty() ? QString() : nichtProtokolliert(grund)));
+        return;
+    }
+    const QString grund = nachtragen(*m_DB, Ausgang::Fehler, katalog, skript);
+    Messages::error(this, fehler + (grund.isEmpty() ? QString() : nichtProtokolliert(grund)));
 }
 
 void TSqlDirektForm::LeerenBtnClick()

@@ -1,4 +1,8 @@
+#include "Protokoll.h"
+#include "Sitzung.h"
 #include "Sqldirektfrm.h"
+#include "exception.h"
+#include "protokollzeilen.h"
 #include "recordingmessages.h"
 #include "scripteddialogs.h"
 #include "testdatabases.h"
@@ -97,6 +101,7 @@ private slots:
     {
         dbs = std::make_unique<TestDatabases>();
         dialogs = std::make_unique<ScriptedDialogs>();
+        Sitzung::anmelden(Benutzer{1, u"admin"_s, Rolle::Verwaltung});
     }
 
     // The window goes before the connections it uses.
@@ -108,6 +113,7 @@ private slots:
         QCOMPARE(SqlDirektForm, nullptr);
         dialogs.reset();
         dbs.reset();
+        Sitzung::abmelden();
     }
 
     void window_isCentredFixedAndScaled()
@@ -133,36 +139,40 @@ private slots:
         // The engine's own words where they differ on the server.
         QTest::addColumn<QString>("serverMeldung");
         QTest::addColumn<QString>("spur");
+        // The first line of the run's entry in the log; the script follows it.
+        QTest::addColumn<QString>("eintrag");
 
         const QString ok = u"Skript erfolgreich ausgeführt."_s;
-        QTest::newRow("empty memo") << 0 << QString() << u"Der SQL-Befehl ist leer."_s << QString() << QString();
+        QTest::newRow("empty memo") << 0 << QString() << u"Der SQL-Befehl ist leer."_s << QString() << QString()
+                                    << u"Fehler"_s;
         QTest::newRow("two statements fail as a whole")
             << 0 << u"create table tbl_sql_a (a_id integer);\ncreate table tbl_sql_b (b_id integer);\n"_s
-            << twoStatementsRefused << QString() << QString();
+            << twoStatementsRefused << QString() << QString() << u"Fehler"_s;
         QTest::newRow("two statements in the catalogue")
             << 1 << u"create table tbl_sql_a (a_id integer); drop table tbl_probleme"_s << twoStatementsRefused
-            << QString() << QString();
+            << QString() << QString() << u"Fehler (Katalogdatenbank)"_s;
         QTest::newRow("second statement after a comment")
             << 0 << u"create table tbl_sql_a (a_id integer); /* dann */ drop table tbl_abteilungen"_s
-            << twoStatementsRefused << QString() << QString();
+            << twoStatementsRefused << QString() << QString() << u"Fehler"_s;
         QTest::newRow("syntax error") << 0 << u"alter tabel tbl_abteilungen add column abt_x text"_s
                                       << u"near \"tabel\": syntax error"_s
                                       << u"ERROR:  syntax error at or near \"tabel\"\nLINE 1: alter tabel "
                                          "tbl_abteilungen add column abt_x text\n              ^\n(42601)"_s
-                                      << QString();
+                                      << QString() << u"Fehler"_s;
         QTest::newRow("missing table") << 0 << u"alter table tbl_fehlt add column x text"_s
                                        << u"no such table: tbl_fehlt"_s
-                                       << u"ERROR:  relation \"tbl_fehlt\" does not exist\n(42P01)"_s << QString();
+                                       << u"ERROR:  relation \"tbl_fehlt\" does not exist\n(42P01)"_s << QString()
+                                       << u"Fehler"_s;
         QTest::newRow("alter table") << 0 << u"alter table tbl_abteilungen\n  add column abt_zusatz varchar(255);\n"_s
-                                     << ok << QString() << u"abt_zusatz varchar(255)"_s;
+                                     << ok << QString() << u"abt_zusatz varchar(255)"_s << u"übernommen"_s;
         QTest::newRow("semicolon in a text separates nothing")
             << 0 << u"alter table tbl_abteilungen add column abt_trenner varchar(20) default 'a;b'"_s << ok
-            << QString() << u"abt_trenner varchar(20)"_s;
+            << QString() << u"abt_trenner varchar(20)"_s << u"übernommen"_s;
         QTest::newRow("create table, comment after it")
             << 0 << u"create table tbl_sql_probe (probe_id integer primary key);\n-- Ende\n"_s << ok << QString()
-            << u"tbl_sql_probe"_s;
+            << u"tbl_sql_probe"_s << u"übernommen"_s;
         QTest::newRow("catalogue") << 1 << u"create table tbl_org_probe (probe_id integer primary key)"_s << ok
-                                   << QString() << u"tbl_org_probe"_s;
+                                   << QString() << u"tbl_org_probe"_s << u"übernommen (Katalogdatenbank)"_s;
     }
 
     void run_changesOnlyTheChosenDatabaseAndOnlyOnSuccess()
@@ -172,10 +182,12 @@ private slots:
         QFETCH(QString, meldung);
         QFETCH(QString, serverMeldung);
         QFETCH(QString, spur);
+        QFETCH(QString, eintrag);
         if (TestBackends::onServer() && !serverMeldung.isEmpty())
             meldung = serverMeldung;
 
         TSqlDirektForm *form = open();
+        const QStringList protokollVorher = Protokollzeilen(*dbs->care, true);
         RunMessages messages(form->AusfuehrenBtn);
         if (!skript.isEmpty()) {
             const QString path = dbs->dir.filePath(u"skript.sql"_s);
@@ -206,6 +218,10 @@ private slots:
             QVERIFY2(schema(chosen).contains(spur), qPrintable(schema(chosen)));
         else
             QCOMPARE(schema(chosen), chosenBefore);
+        // One entry per run, by whom and with the whole script, also when
+        // the run was rolled back.
+        QCOMPARE(Protokollzeilen(*dbs->care, true),
+                 protokollVorher + QStringList{u"SQL-Skript|%1:\n%2|admin|1"_s.arg(eintrag, form->SqlMemo->toPlainText())});
     }
 
     // A failed run is rolled back whole and ends its transaction: another
@@ -240,6 +256,142 @@ private slots:
                  (QList<MessageHandler::Kind>{MessageHandler::Kind::Error, MessageHandler::Kind::Information}));
         QCOMPARE(anzahl(8), 1);
         QCOMPARE(anzahl(9), 1);
+    }
+
+    // A script is kept only with its entry in the log: one that drops or
+    // rebuilds the log is rolled back whole and leaves a "verworfen" entry.
+    // Without a log table nothing can be run, and the message says that
+    // not even the refusal is in the log.
+    void run_scriptWhoseEntryCannotBeWrittenIsRolledBack_data()
+    {
+        QTest::addColumn<QString>("skript");
+        QTest::addColumn<bool>("ohneProtokoll");
+
+        QTest::newRow("drop the log") << u"drop table tbl_protokoll"_s << false;
+        QTest::newRow("rename the log") << u"alter table tbl_protokoll rename to tbl_alt"_s << false;
+        QTest::newRow("drop the text column") << u"alter table tbl_protokoll drop column prot_text"_s << false;
+        QTest::newRow("no log at all") << u"create table tbl_sql_probe (probe_id integer)"_s << true;
+    }
+
+    void run_scriptWhoseEntryCannotBeWrittenIsRolledBack()
+    {
+        QFETCH(QString, skript);
+        QFETCH(bool, ohneProtokoll);
+        TSqlDirektForm *form = open();
+        if (ohneProtokoll)
+            TestDatabases::run(*dbs->care, u"drop table tbl_protokoll"_s);
+        else
+            Protokoll::Schreiben(*dbs->care, Protokoll::Ereignis::Anmeldung, u"vorher"_s);
+        const QString before = schema(*dbs->care);
+        const QString path = dbs->dir.filePath(u"skript.sql"_s);
+        writeFile(path, skript.toUtf8());
+        load(form, path);
+        RecordingMessages messages;
+
+        QTest::mouseClick(form->AusfuehrenBtn, Qt::LeftButton);
+
+        QCOMPARE(messages.kinds, QList<MessageHandler::Kind>{MessageHandler::Kind::Error});
+        const QString text = messages.texts.value(0);
+        QVERIFY2(text.startsWith(u"Das Skript wurde zurückgenommen, weil sein Eintrag ins Protokoll nicht "
+                                 "geschrieben werden kann:\n"_s),
+                 qPrintable(text));
+        QCOMPARE(text.contains(u"\n\nDer Lauf konnte nicht ins Protokoll eingetragen werden: "_s), ohneProtokoll);
+        QCOMPARE(schema(*dbs->care), before);
+        if (!ohneProtokoll) {
+            QCOMPARE(Protokollzeilen(*dbs->care),
+                     (QStringList{u"Anmeldung|vorher"_s, u"SQL-Skript|verworfen:\n"_s + skript}));
+        }
+        QVERIFY(form->AusfuehrenBtn->isEnabled());
+    }
+
+    // The database keeps the log's entries: a script deleting them fails,
+    // and its attempt is logged beside them.
+    void run_scriptDeletingLogEntriesFailsAndIsLogged()
+    {
+        TSqlDirektForm *form = open();
+        Protokoll::Schreiben(*dbs->care, Protokoll::Ereignis::Anmeldung, u"vorher"_s);
+        const QString path = dbs->dir.filePath(u"skript.sql"_s);
+        writeFile(path, "delete from tbl_protokoll");
+        load(form, path);
+        RecordingMessages messages;
+
+        QTest::mouseClick(form->AusfuehrenBtn, Qt::LeftButton);
+
+        QCOMPARE(messages.kinds, QList<MessageHandler::Kind>{MessageHandler::Kind::Error});
+        QVERIFY2(messages.texts.value(0).contains(u"Einträge des Protokolls werden nicht geändert oder gelöscht."_s),
+                 qPrintable(messages.texts.value(0)));
+        QCOMPARE(Protokollzeilen(*dbs->care),
+                 (QStringList{u"Anmeldung|vorher"_s, u"SQL-Skript|Fehler:\ndelete from tbl_protokoll"_s}));
+    }
+
+    // A script that sets a password runs as written, but the log keeps no
+    // quoted text of it: neither a password nor a hash is read there.
+    void run_passwordsInAScriptStayOutOfTheLog()
+    {
+        TSqlDirektForm *form = open();
+        const QString path = dbs->dir.filePath(u"skript.sql"_s);
+        writeFile(path, "update tbl_mitarbeiter set ma_kennwort = 'Geheim''99' where ma_prog_name = 'admin'");
+        load(form, path);
+        RecordingMessages messages;
+
+        QTest::mouseClick(form->AusfuehrenBtn, Qt::LeftButton);
+
+        QCOMPARE(messages.texts, QStringList{u"Skript erfolgreich ausgeführt."_s});
+        QCOMPARE(TestDatabases::scalar(*dbs->care, u"select ma_kennwort from tbl_mitarbeiter "
+                                                   "where ma_prog_name = 'admin'"_s).toString(),
+                 u"Geheim'99"_s);
+        QCOMPARE(Protokollzeilen(*dbs->care),
+                 QStringList{u"SQL-Skript|übernommen:\nupdate tbl_mitarbeiter set ma_kennwort = '***' "
+                             "where ma_prog_name = '***'"_s});
+    }
+
+    // Only the administration runs scripts: the window refuses to open for
+    // anyone else, and a window left open runs nothing for the next user.
+    void roles_onlyAdministrationOpensAndRuns_data()
+    {
+        QTest::addColumn<bool>("angemeldet");
+        QTest::addColumn<Rolle>("rolle");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("nobody") << false << Rolle::Pflege << u"Bitte zuerst anmelden."_s;
+        QTest::newRow("care") << true << Rolle::Pflege
+                              << u"Dafür ist die Rolle „Verwaltung“ nötig; Sie sind mit der Rolle „Pflege“ angemeldet."_s;
+        QTest::newRow("care management")
+            << true << Rolle::Pflegeleitung
+            << u"Dafür ist die Rolle „Verwaltung“ nötig; Sie sind mit der Rolle „Pflegeleitung“ angemeldet."_s;
+    }
+
+    void roles_onlyAdministrationOpensAndRuns()
+    {
+        QFETCH(bool, angemeldet);
+        QFETCH(Rolle, rolle);
+        QFETCH(QString, meldung);
+
+        TSqlDirektForm *form = open();
+        const QString path = dbs->dir.filePath(u"skript.sql"_s);
+        writeFile(path, "create table tbl_sql_probe (probe_id integer)");
+        load(form, path);
+        Sitzung::abmelden();
+        if (angemeldet)
+            Sitzung::anmelden(Benutzer{2, u"mschulz"_s, rolle});
+        const QString before = schema(*dbs->care);
+        RecordingMessages messages;
+
+        QTest::mouseClick(form->AusfuehrenBtn, Qt::LeftButton);
+        QCOMPARE(messages.texts, QStringList{meldung});
+        QCOMPARE(schema(*dbs->care), before);
+        QCOMPARE(Protokollzeilen(*dbs->care), QStringList());
+        QVERIFY(form->AusfuehrenBtn->isEnabled());
+
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(SqlDirektForm, nullptr);
+        try {
+            open();
+            QFAIL("Das Fenster ging auf.");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), meldung);
+        }
+        QCOMPARE(SqlDirektForm, nullptr);
     }
 
     // Scripts from Windows editors, with or without a byte-order mark, read
