@@ -1,6 +1,8 @@
 #include "Parameterfrm.h"
 
 #include "Datenmodulfrm.h"
+#include "Protokoll.h"
+#include "Sitzung.h"
 #include "guarded.h"
 #include "Radiogruppe.h"
 #include "transaction.h"
@@ -42,7 +44,8 @@ QString parameterLesen(const QString &name)
 }
 
 // Stores value in an existing parameter row; a missing row stays missing.
-void parameterSchreiben(const QString &name, const QString &wert)
+// Adds "name: „old“ → „new“" to changes when the stored value differs.
+void parameterSchreiben(const QString &name, const QString &wert, QStringList &aenderungen)
 {
     Dataset *q = DatenModul->qry_parameter;
     q->close();
@@ -51,9 +54,12 @@ void parameterSchreiben(const QString &name, const QString &wert)
     q->open();
     if (q->isEmpty())
         return;
+    const QString alt = q->asText(u"param_wert_1"_s);
     q->edit();
     q->setValue(u"param_wert_1"_s, wert);
     q->post();
+    if (alt != wert)
+        aenderungen << u"%1: „%2“ → „%3“"_s.arg(name, alt, wert);
 }
 
 } // namespace
@@ -67,6 +73,9 @@ TParameterForm::TParameterForm(QWidget *parent)
       PlatzhalterFreiTextEdit(new QLineEdit(this)),
       SpeichernBtn(new QPushButton(u"Parameter abspeichern und Fenster schließen"_s, this))
 {
+    // The parameters change every workstation's care plans; the menu is not
+    // the only way here.
+    Sitzung::verlangen(Rolle::Verwaltung);
     setObjectName(u"ParameterForm"_s);
     setWindowTitle(u"Vandrel - Programmparameter eingeben ..."_s);
 
@@ -126,17 +135,24 @@ void TParameterForm::PlatzhalterErsetzenGruppeClick()
 
 void TParameterForm::SpeichernBtnClick()
 {
+    Sitzung::verlangen(Rolle::Verwaltung);
     {
         // The three parameters are saved together or not at all: a plan
         // window must never read a care model of the new settings with a
-        // placeholder of the old ones.
-        Transaction transaktion(*DatenModul->qry_parameter->connection());
+        // placeholder of the old ones. Their entry in the log goes with them.
+        DbConnection &DB = *DatenModul->qry_parameter->connection();
+        Transaction transaktion(DB);
+        QStringList aenderungen;
         // No model chosen is stored as the empty text, not as an empty column.
-        parameterSchreiben(u"AktivitaetTyp"_s, aktivitaetTypen.value(VandrelTypenGruppe->itemIndex(), u""_s));
-        parameterSchreiben(u"AbteilungenAnzeigen"_s, jaNein.value(AbteilungenAnzeigenGruppe->itemIndex()));
+        parameterSchreiben(u"AktivitaetTyp"_s, aktivitaetTypen.value(VandrelTypenGruppe->itemIndex(), u""_s),
+                           aenderungen);
+        parameterSchreiben(u"AbteilungenAnzeigen"_s, jaNein.value(AbteilungenAnzeigenGruppe->itemIndex()), aenderungen);
         parameterSchreiben(u"PlatzHalterErsetzenMit"_s, PlatzhalterErsetzenGruppe->itemIndex() == AnredeUndName
                                                             ? klientenName
-                                                            : PlatzhalterFreiTextEdit->text());
+                                                            : PlatzhalterFreiTextEdit->text(),
+                           aenderungen);
+        if (!aenderungen.isEmpty())
+            Protokoll::Schreiben(DB, Protokoll::Ereignis::ParameterGeaendert, aenderungen.join(u'\n'));
         transaktion.commit();
     }
     WindowRule::close(this);

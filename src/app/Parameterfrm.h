@@ -16,7 +16,8 @@ class TParameterForm : public QWidget
     Q_OBJECT
 
 public:
-    // Shows the stored values. A database error raises, and no window is made.
+    // Shows the stored values. Raises, and no window is made, when the
+    // logged-in employee may not administer or on a database error.
     explicit TParameterForm(QWidget *parent = nullptr);
     ~TParameterForm() override;
 
@@ -27,9 +28,11 @@ public:
     QPushButton *SpeichernBtn;
 
     void PlatzhalterErsetzenGruppeClick();
-    // Writes the parameters whose rows exist, closes the window and emits
-    // gespeichert(). A database error raises: what was written before it
-    // stays written and the window stays open.
+    // Writes the parameters whose rows exist in one transaction with an
+    // entry in the log naming each changed parameter's old and new value
+    // (none when nothing changed), closes the window and emits
+    // gespeichert(). A database error raises: nothing is written and the
+    // window stays open.
     void SpeichernBtnClick();
 
 signals:

@@ -1,7 +1,9 @@
 #include "Datenmodulfrm.h"
 #include "Parameterfrm.h"
 #include "Radiogruppe.h"
+#include "Sitzung.h"
 #include "exception.h"
+#include "protokollzeilen.h"
 #include "recordingmessages.h"
 #include "testdatabases.h"
 #include "windowrule.h"
@@ -112,6 +114,7 @@ private slots:
     void init()
     {
         u = std::make_unique<Umgebung>();
+        Sitzung::anmelden(Benutzer{1, u"admin"_s, Rolle::Verwaltung});
     }
 
     void cleanup()
@@ -121,6 +124,7 @@ private slots:
         u.reset();
         aufraeumen();
         QCOMPARE(ParameterForm, nullptr);
+        Sitzung::abmelden();
     }
 
     void fenster_zeigtTexteFestenRahmenUndNurSchliessen()
@@ -254,6 +258,104 @@ private slots:
         WindowRule::close(form);
     }
 
+    // Saving logs which parameters changed, from what to what, in the
+    // save's own transaction; a save that changes nothing logs nothing.
+    void speichern_protokolliertJedeAenderungMitAltemUndNeuemWert_data()
+    {
+        QTest::addColumn<QStringList>("vorher");
+        QTest::addColumn<int>("typItem");
+        QTest::addColumn<int>("abtItem");
+        QTest::addColumn<int>("platzItem");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QStringList>("eintraege");
+
+        const QStringList gewohnt{u"AEDL"_s, u"ja"_s, u"$NAME"_s};
+        QTest::newRow("nothing changed") << gewohnt << 0 << 0 << 1 << QString() << QStringList();
+        QTest::newRow("care model only")
+            << gewohnt << 1 << 0 << 1 << QString()
+            << QStringList{u"Parameter geändert|AktivitaetTyp: „AEDL“ → „ATL“|admin|1"_s};
+        QTest::newRow("all three, each on its line")
+            << gewohnt << 2 << 1 << 0 << u"Bewohner"_s
+            << QStringList{u"Parameter geändert|AktivitaetTyp: „AEDL“ → „GBD“\n"
+                           "AbteilungenAnzeigen: „ja“ → „nein“\n"
+                           "PlatzHalterErsetzenMit: „$NAME“ → „Bewohner“|admin|1"_s};
+        QTest::newRow("unknown model saved as empty text")
+            << QStringList{u"xyz"_s, u"ja"_s, u"$NAME"_s} << -1 << 0 << 1 << QString()
+            << QStringList{u"Parameter geändert|AktivitaetTyp: „xyz“ → „“|admin|1"_s};
+        QTest::newRow("missing rows are neither written nor logged")
+            << QStringList{fehlt, fehlt, u"$NAME"_s} << 1 << 0 << 1 << QString() << QStringList();
+    }
+
+    void speichern_protokolliertJedeAenderungMitAltemUndNeuemWert()
+    {
+        QFETCH(QStringList, vorher);
+        QFETCH(int, typItem);
+        QFETCH(int, abtItem);
+        QFETCH(int, platzItem);
+        QFETCH(QString, getippt);
+        QFETCH(QStringList, eintraege);
+        setzenAlle(vorher);
+
+        TParameterForm *form = oeffnen();
+        if (typItem >= 0)
+            klicken(form->VandrelTypenGruppe->item(typItem));
+        klicken(form->AbteilungenAnzeigenGruppe->item(abtItem));
+        klicken(form->PlatzhalterErsetzenGruppe->item(platzItem));
+        if (platzItem == 0)
+            QTest::keyClicks(form->PlatzhalterFreiTextEdit, getippt);
+        klicken(form->SpeichernBtn);
+
+        QCOMPARE(Protokollzeilen(*u->db.care, true), eintraege);
+        aufraeumen();
+        QCOMPARE(ParameterForm, nullptr);
+    }
+
+    // Only the administration sets parameters: the window does not open for
+    // anyone else, and one left open stores nothing for the next user.
+    void rollen_nurVerwaltungOeffnetUndSpeichert_data()
+    {
+        QTest::addColumn<bool>("angemeldet");
+        QTest::addColumn<Rolle>("rolle");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("nobody") << false << Rolle::Pflege << u"Bitte zuerst anmelden."_s;
+        QTest::newRow("care") << true << Rolle::Pflege
+                              << u"Dafür ist die Rolle „Verwaltung“ nötig; Sie sind mit der Rolle „Pflege“ angemeldet."_s;
+        QTest::newRow("care management")
+            << true << Rolle::Pflegeleitung
+            << u"Dafür ist die Rolle „Verwaltung“ nötig; Sie sind mit der Rolle „Pflegeleitung“ angemeldet."_s;
+    }
+
+    void rollen_nurVerwaltungOeffnetUndSpeichert()
+    {
+        QFETCH(bool, angemeldet);
+        QFETCH(Rolle, rolle);
+        QFETCH(QString, meldung);
+        const QStringList vorher = alleGespeichert();
+        TParameterForm *form = oeffnen();
+        klicken(form->VandrelTypenGruppe->item(2));
+        Sitzung::abmelden();
+        if (angemeldet)
+            Sitzung::anmelden(Benutzer{2, u"mschulz"_s, rolle});
+
+        klicken(form->SpeichernBtn);
+        QCOMPARE(u->messages.texts, QStringList{meldung});
+        u->messages.texts.clear();
+        QCOMPARE(alleGespeichert(), vorher);
+        QCOMPARE(Protokollzeilen(*u->db.care), QStringList());
+        QCOMPARE(ParameterForm, form);
+
+        WindowRule::close(form);
+        aufraeumen();
+        try {
+            oeffnen();
+            QFAIL("Das Fenster ging auf.");
+        } catch (const Exception &e) {
+            QCOMPARE(e.message(), meldung);
+        }
+        QCOMPARE(ParameterForm, nullptr);
+        QVERIFY(u->flaeche->subWindowList().isEmpty());
+    }
+
     void freierText_bleibtBeimUmschalten_data()
     {
         QTest::addColumn<bool>("tastatur");
@@ -334,8 +436,10 @@ private slots:
 
         const QStringList vorher = alleGespeichert();
         QVERIFY_THROWS_EXCEPTION(Exception, form->SpeichernBtnClick());
-        // The model written before the refused row is taken back with it.
+        // The model written before the refused row is taken back with it,
+        // and no entry tells of a change that was not stored.
         QCOMPARE(alleGespeichert(), vorher);
+        QCOMPARE(Protokollzeilen(*u->db.care), QStringList());
         QCOMPARE(vorher.first(), u"AEDL"_s);
         QVERIFY(!DatenModul->qry_parameter->isOpen());
         aufraeumen();
