@@ -127,14 +127,19 @@ void Schreiben(DbConnection &DB, Ereignis ereignis, const QString &text)
 void Schreiben(DbConnection &DB, Ereignis ereignis, const QString &text, qint32 mitarbeiterId,
                const QString &anmeldename)
 {
+    Schreiben(DB, ereignis, text, mitarbeiterId, anmeldename, QDateTime::currentDateTime());
+}
+
+void Schreiben(DbConnection &DB, Ereignis ereignis, const QString &text, qint32 mitarbeiterId,
+               const QString &anmeldename, const QDateTime &zeit)
+{
     std::optional<Transaction> transaktion;
     if (!DB.inTransaction())
         transaktion.emplace(DB);
     QSqlQuery query(DB.database());
     query.prepare(u"insert into tbl_protokoll (prot_zeit, prot_ma_id, prot_anmeldename, prot_arbeitsplatz, "
                   "prot_ereignis, prot_text) values (:zeit, :ma_id, :anmeldename, :arbeitsplatz, :ereignis, :text)"_s);
-    const QDateTime jetzt = QDateTime::currentDateTime();
-    query.bindValue(u":zeit"_s, DB.engineValue(jetzt.addMSecs(-jetzt.time().msec())));
+    query.bindValue(u":zeit"_s, DB.engineValue(zeit.addMSecs(-zeit.time().msec())));
     query.bindValue(u":ma_id"_s, mitarbeiterId != 0 ? QVariant(mitarbeiterId) : QVariant(QMetaType(QMetaType::Int)));
     query.bindValue(u":anmeldename"_s, anmeldename);
     query.bindValue(u":arbeitsplatz"_s, Arbeitsplatz());

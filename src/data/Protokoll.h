@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class DbConnection;
+class QDateTime;
 
 // The log of security events in the care database (tbl_protokoll): who
 // logged in or was refused, who ran which SQL script, changed parameters,
@@ -48,5 +49,10 @@ void Schreiben(DbConnection &DB, Ereignis ereignis, const QString &text);
 // login name as typed (for a refused login, the only trace of who tried).
 void Schreiben(DbConnection &DB, Ereignis ereignis, const QString &text, qint32 mitarbeiterId,
                const QString &anmeldename);
+
+// The same at a given time of this workstation's clock (the login keeps
+// its own clock, so that the waits between attempts can be tested).
+void Schreiben(DbConnection &DB, Ereignis ereignis, const QString &text, qint32 mitarbeiterId,
+               const QString &anmeldename, const QDateTime &zeit);
 
 } // namespace Protokoll
