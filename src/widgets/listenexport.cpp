@@ -1,9 +1,11 @@
 #include "listenexport.h"
 
+#include "Protokoll.h"
 #include "dataset.h"
 #include "desktop.h"
 #include "exception.h"
 #include "messages.h"
+#include "transaction.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -273,7 +275,30 @@ void ExcelListenExport(Dataset *dataset, const QString &title, const QString &fo
         const lxw_error closed = workbook_close(workbook.release());
         if (closed != LXW_NO_ERROR)
             nichtGespeichert(folder, grund(closed));
+        // Whatever mode the writer gave the file it wrote. A file system
+        // without owners (a stick, some network drives) refuses this; its
+        // own access rules apply there.
+        QFile::setPermissions(written.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+        // The list leaves the program only with its entry in the log of the
+        // database it was read from: the entry commits once the file has its
+        // name, and a file whose entry is not stored is removed.
+        DbConnection &DB = *dataset->connection();
+        Transaction transaktion(DB);
+        try {
+            Protokoll::Schreiben(DB, Protokoll::Ereignis::Listenexport, title);
+        } catch (const Exception &e) {
+            throw Exception(u"Die Excel-Liste wird nicht gespeichert, weil der Export nicht ins Protokoll "
+                            "eingetragen werden kann:\n%1\n\nBitte die Verbindung zur Datenbank prüfen und "
+                            "erneut versuchen ..."_s.arg(e.message()));
+        }
         target = alsFreienNamenAblegen(dir, written.fileName(), stem);
+        try {
+            transaktion.commit();
+        } catch (const Exception &) {
+            QFile::remove(target);
+            throw;
+        }
     } catch (const Exception &e) {
         Messages::exception(parent, e.message());
         return;

@@ -16,7 +16,10 @@ QString ListenExportOrdner();
 // fields, with the texts the list shows. The file is named after the title
 // and the time and never replaces another. The dataset is walked from its
 // first to its last record, which stays current; a record being edited is
-// stored or dropped first, as moving in the list does. Failures are shown in
+// stored or dropped first, as moving in the list does. The file is readable
+// and writable by the user alone. Each export writes an entry with the title
+// into the log of the database the dataset reads (the care database), which
+// commits with the file: without it no file is left. Failures are shown in
 // the error dialog, and nothing is left of a workbook that failed.
 void ExcelListenExport(Dataset *dataset, const QString &title);
 // The same into folder.

@@ -1,5 +1,7 @@
+#include "Sitzung.h"
 #include "dataset.h"
 #include "listenexport.h"
+#include "protokollzeilen.h"
 #include "recordingdesktop.h"
 #include "recordingmessages.h"
 #include "testdatabases.h"
@@ -15,6 +17,7 @@
 #include <QStandardPaths>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -558,6 +561,52 @@ private slots:
             message = message.arg(QDir::toNativeSeparators(folder));
         QVERIFY2(messages.texts.first().startsWith(message), qPrintable(messages.texts.first()));
         QCOMPARE(filesInFolder(out->path()), before);
+        QCOMPARE(desktop.urls, QList<QUrl>());
+        // No entry tells of a list that nobody got.
+        QCOMPARE(Protokollzeilen(*db->care), QStringList());
+    }
+
+    // Each export is logged with the list's title and who took it; the
+    // workbook is the user's alone even where new files are open to all.
+    void export_isLoggedAndReadableByTheUserAlone()
+    {
+        RecordingMessages messages;
+        RecordingDesktop desktop;
+        Sitzung::anmelden(Benutzer{3, u"skrueger"_s, Rolle::Pflegeleitung});
+        const mode_t umaskBefore = umask(0);
+        const auto restore = qScopeGuard([umaskBefore] {
+            umask(umaskBefore);
+            Sitzung::abmelden();
+        });
+        departments->open();
+
+        ExcelListenExport(departments, title, out->path());
+
+        QCOMPARE(messages.texts, QStringList());
+        QCOMPARE(desktop.urls.size(), 1);
+        const QString path = desktop.urls.first().toLocalFile();
+        QCOMPARE(QFileInfo(path).permissions(),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(Protokollzeilen(*db->care, true),
+                 QStringList{u"Listenexport|Aktuelle Abteilungen-Liste|skrueger|3"_s});
+    }
+
+    // A list whose export cannot be logged is not handed out: no file, not
+    // even a half-written one, and a message that says why.
+    void export_thatCannotBeLoggedLeavesNoFile()
+    {
+        RecordingMessages messages;
+        RecordingDesktop desktop;
+        TestDatabases::run(*db->care, u"drop table tbl_protokoll"_s);
+        departments->open();
+
+        ExcelListenExport(departments, title, out->path());
+
+        QCOMPARE(messages.kinds, QList<MessageHandler::Kind>{MessageHandler::Kind::Error});
+        QVERIFY2(messages.texts.value(0).startsWith(u"Die Excel-Liste wird nicht gespeichert, weil der Export nicht "
+                                                    "ins Protokoll eingetragen werden kann:\n"_s),
+                 qPrintable(messages.texts.value(0)));
+        QCOMPARE(filesInFolder(out->path()), QStringList());
         QCOMPARE(desktop.urls, QList<QUrl>());
     }
 
