@@ -165,7 +165,7 @@ bool holdsPassword(const QString &location)
     // "password=" followed by a value, wherever it stands: as an option of
     // the address, or glued into another option's value with a blank or ";"
     // (which would reach the driver's connection text as an option of its own).
-    static const QRegularExpression option(uR"((^|[?&;\s])password\s*=\s*[^\s&;])"_s,
+    static const QRegularExpression option(uR"((^|[?&;#\s])password\s*=\s*[^\s&;#])"_s,
                                            QRegularExpression::CaseInsensitiveOption);
     // Between the scheme and the first "/" stands "user:password@server".
     // The client library takes the first "@", other readers the last; the

@@ -200,6 +200,7 @@ private slots:
             << u"postgresql://"_s + server + u"?sslmode=disable%20password%3Dgeheim"_s << geheim;
         QTest::newRow("option hidden after a semicolon in another")
             << u"postgresql://"_s + server + u"?application_name=vandrel;password=geheim"_s << geheim;
+        QTest::newRow("after a #") << u"postgresql://"_s + server + u"#password=geheim"_s << geheim;
     }
 
     void serverAddress_withPasswordIsRefused()
