@@ -1,7 +1,9 @@
 #include "Listedruckfrm.h"
 
 #include "Global.h"
+#include "Protokoll.h"
 #include "dataset.h"
+#include "guarded.h"
 #include "report.h"
 
 #include <QCloseEvent>
@@ -55,6 +57,8 @@ TListeDruckForm::TListeDruckForm(DbConnection *DB, const QString &sql, const QSt
     DetailBand1 = d.setDetail(u"DetailBand1"_s, blockHoehe);
     DetailBand1->frame = Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
     fussAnlegen();
+    connect(Bericht, &Report::printed, this, guarded(this, &TListeDruckForm::ListeGedruckt));
+    connect(Bericht, &Report::savedAsPdf, this, guarded(this, &TListeDruckForm::ListeAlsPdf));
 }
 
 TListeDruckForm::~TListeDruckForm() = default;
@@ -95,6 +99,7 @@ void TListeDruckForm::fussAnlegen()
 void TListeDruckForm::titel(const QString &text, double links)
 {
     PageHeaderBand1->addLabel(u"TitelLabel"_s, links, oben, 206.2 - links, zeile12, text, fett12);
+    Bericht->setSubject(text);
 }
 
 ReportItem *TListeDruckForm::spaltenkopf(Zeile zeile, double links, double breite, const QString &text,
@@ -150,6 +155,17 @@ void TListeDruckForm::ListeDrucken()
     // Owned by this hidden form, the preview is an ordinary window that no
     // other window keeps below it; it goes when the form is released.
     Bericht->preview(m_vorschauTitel, this);
+}
+
+void TListeDruckForm::ListeGedruckt(const QString &titel, bool vollstaendig)
+{
+    Protokoll::Schreiben(*m_abfrage->connection(), Protokoll::Ereignis::Listenexport,
+                         titel + (vollstaendig ? u" (gedruckt)"_s : u" (gedruckt, Druck abgebrochen)"_s));
+}
+
+void TListeDruckForm::ListeAlsPdf(const QString &titel)
+{
+    Protokoll::Schreiben(*m_abfrage->connection(), Protokoll::Ereignis::Listenexport, titel + u" (als PDF)"_s);
 }
 
 bool TListeDruckForm::PageHeaderBand1BeforePrint()

@@ -41,6 +41,13 @@ public:
     // raises; no preview opens then.
     void ListeDrucken();
 
+    // A printed list or a list saved as PDF leaves the program as an
+    // exported one does: it is logged as a list export with its title and
+    // the way it went out, once it went out. Raise when the entry cannot be
+    // written.
+    void ListeGedruckt(const QString &titel, bool vollstaendig);
+    void ListeAlsPdf(const QString &titel);
+
     // Puts the organisation's name into the page header before every page;
     // raises what OrgDatenLesen raises. The header always prints.
     bool PageHeaderBand1BeforePrint();

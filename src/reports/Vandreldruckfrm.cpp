@@ -2,7 +2,9 @@
 
 #include "Datenmodulfrm.h"
 #include "Global.h"
+#include "Protokoll.h"
 #include "dataset.h"
+#include "guarded.h"
 #include "report.h"
 
 using namespace Qt::StringLiterals;
@@ -65,7 +67,8 @@ TVandrelDruckForm::TVandrelDruckForm(DbConnection *DB, DbConnection *ORG_DB, QWi
                                    this)),
       qry_evaluationen(klientenQuery(DB, u"select * from tbl_klienten_evaluationen\nwhere\nklienteval_klient_id = :klient and\n"
                                          "klienteval_aktivitaeten_gruppe = :aktivitaet\norder by\nklienteval_eval_pos ;"_s,
-                                     this))
+                                     this)),
+      m_DB(DB)
 {
     setObjectName(u"VandrelDruckForm"_s);
     setWindowTitle(u"Vandrel - drucken ..."_s);
@@ -81,6 +84,8 @@ TVandrelDruckForm::TVandrelDruckForm(DbConnection *DB, DbConnection *ORG_DB, QWi
     seitenkopfAnlegen();
     abschnittAnlegen();
     seitenfussAnlegen();
+    connect(Bericht, &Report::printed, this, guarded(this, &TVandrelDruckForm::BerichtGedruckt));
+    connect(Bericht, &Report::savedAsPdf, this, guarded(this, &TVandrelDruckForm::BerichtAlsPdf));
     VandrelDruckForm = this;
 }
 
@@ -226,6 +231,8 @@ void TVandrelDruckForm::BerichtVorbereiten(const Klient &klient, const QString &
     QString name = klient.klient_name + u" "_s + klient.klient_vorname;
     name.replace(u'/', u'-').replace(u'\\', u'-');
     Bericht->setProposedFileName(u"Pflegeplanung %1.pdf"_s.arg(name.simplified()));
+    // The log names the client by id alone: no name or birth date there.
+    Bericht->setSubject(u"Klient Nr. %1"_s.arg(klient.klient_id));
 }
 
 void TVandrelDruckForm::Vorschau()
@@ -237,6 +244,17 @@ bool TVandrelDruckForm::Drucken()
 {
     // The care-planning window is what the user sees; its messages belong there.
     return Bericht->print(windowTitle(), parentWidget());
+}
+
+void TVandrelDruckForm::BerichtGedruckt(const QString &klient, bool vollstaendig)
+{
+    Protokoll::Schreiben(*m_DB, Protokoll::Ereignis::PflegeplanGedruckt,
+                         vollstaendig ? klient : klient + u", Druck abgebrochen"_s);
+}
+
+void TVandrelDruckForm::BerichtAlsPdf(const QString &klient)
+{
+    Protokoll::Schreiben(*m_DB, Protokoll::Ereignis::PflegeplanPdf, klient);
 }
 
 bool TVandrelDruckForm::PageHeaderBand1BeforePrint()

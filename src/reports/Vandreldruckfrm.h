@@ -44,6 +44,13 @@ public:
     // Prints the prepared report on the default printer; whether it was printed.
     bool Drucken();
 
+    // Each print and each PDF of a plan, from the print button or from the
+    // preview, is logged in the care database by the client's id only, once
+    // it went out: a print that put no page on the printer or a PDF that was
+    // not saved writes nothing. Raise when the entry cannot be written.
+    void BerichtGedruckt(const QString &klient, bool vollstaendig);
+    void BerichtAlsPdf(const QString &klient);
+
     bool PageHeaderBand1BeforePrint();
     bool AktivitaetGruppeBeforePrint();
     void AktivitaetGruppeAfterPrint();
@@ -86,6 +93,7 @@ private:
     // The client's entries of one kind in the current group, one "- " line each.
     QStringList eintraege(Dataset *query, const QString &textField);
     QString m_dateiname;
+    DbConnection *m_DB;
 };
 
 // The one live care-plan report window; empty while none exists.

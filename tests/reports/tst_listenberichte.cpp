@@ -3,16 +3,23 @@
 #include "Datenmodulfrm.h"
 #include "Klientenlistedruckfrm.h"
 #include "Mitarbeiterlistedruckfrm.h"
+#include "Sitzung.h"
 #include "dataset.h"
 #include "exception.h"
 #include "report.h"
 #include "reportoutput.h"
+#include "protokollzeilen.h"
+#include "recordingmessages.h"
 #include "reportpreview.h"
+#include "reportprinter.h"
+#include "scripteddialogs.h"
 #include "testdatabases.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -220,6 +227,8 @@ private slots:
     void listeDruckenLiestNeuUndOeffnetEineVorschau();
     void listeDruckenOhneLesbareDatenOeffnetKeineVorschau_data();
     void listeDruckenOhneLesbareDatenOeffnetKeineVorschau();
+    void gedruckteUndGespeicherteListenWerdenProtokolliert_data();
+    void gedruckteUndGespeicherteListenWerdenProtokolliert();
 };
 
 void tst_ListenBerichte::listeZeigtKopfSpaltenUndNurDieDatensaetzeIhrerAbfrage_data()
@@ -493,6 +502,57 @@ void tst_ListenBerichte::listeDruckenOhneLesbareDatenOeffnetKeineVorschau()
     QVERIFY2(gemeldet.contains(meldung), qPrintable(gemeldet));
     QVERIFY(!form->Bericht->previewWindow());
     QVERIFY(offeneVorschauen().isEmpty());
+}
+
+// A list that leaves the program on paper or as PDF is logged as a list
+// export with its title and the way it went, once it went; a PDF that was
+// not saved logs nothing.
+void tst_ListenBerichte::gedruckteUndGespeicherteListenWerdenProtokolliert_data()
+{
+    QTest::addColumn<int>("liste");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QStringList>("eintraege");
+
+    QTest::newRow("Klienten gedruckt") << int(Klienten) << u"DruckenBtn"_s << QString()
+                                       << QStringList{u"Listenexport|aktuelle Klientenliste (gedruckt)|skrueger|3"_s};
+    QTest::newRow("Mitarbeiter als PDF")
+        << int(Mitarbeiter) << u"PdfSpeichernBtn"_s << u"liste.pdf"_s
+        << QStringList{u"Listenexport|aktuelle Mitarbeiterliste (als PDF)|skrueger|3"_s};
+    QTest::newRow("Ärzte als PDF in einen fehlenden Ordner")
+        << int(Aerzte) << u"PdfSpeichernBtn"_s << u"fehlt/liste.pdf"_s << QStringList();
+    QTest::newRow("Abteilungen, PDF abgebrochen") << int(Abteilungen) << u"PdfSpeichernBtn"_s << QString()
+                                                  << QStringList();
+}
+
+void tst_ListenBerichte::gedruckteUndGespeicherteListenWerdenProtokolliert()
+{
+    QFETCH(int, liste);
+    QFETCH(QString, knopf);
+    QFETCH(QString, datei);
+    QFETCH(QStringList, eintraege);
+
+    ListenDaten daten(true);
+    auto form = listenForm(liste, daten.db.care.get());
+    Sitzung::anmelden(Benutzer{3, u"skrueger"_s, Rolle::Pflegeleitung});
+    ReportPrinter::setOutputFile(daten.db.dir.filePath(u"gedruckt.pdf"_s));
+    const auto restore = qScopeGuard([] {
+        ReportPrinter::setOutputFile(QString());
+        Sitzung::abmelden();
+    });
+    RecordingMessages messages;
+    ScriptedDialogs dialogs;
+    if (!datei.isEmpty())
+        dialogs.files << daten.db.dir.filePath(datei);
+
+    form->ListeDrucken();
+    ReportPreview *vorschau = form->Bericht->previewWindow();
+    QVERIFY(vorschau);
+    QTest::mouseClick(knopf == u"DruckenBtn"_s ? vorschau->DruckenBtn : vorschau->PdfSpeichernBtn, Qt::LeftButton);
+
+    QCOMPARE(Protokollzeilen(*daten.db.care, true), eintraege);
+    const bool gescheitert = eintraege.isEmpty() && !datei.isEmpty();
+    QCOMPARE(messages.texts.size(), gescheitert ? 1 : 0);
 }
 
 QTEST_MAIN(tst_ListenBerichte)

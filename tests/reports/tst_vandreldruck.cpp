@@ -1,13 +1,16 @@
 #include "Datenmodulfrm.h"
 #include "Klientenvandrelfrm.h"
+#include "Sitzung.h"
 #include "Vandreldruckfrm.h"
 #include "dataset.h"
 #include "exception.h"
+#include "protokollzeilen.h"
 #include "recordingmessages.h"
 #include "report.h"
 #include "reportdocument.h"
 #include "reportpreview.h"
 #include "reportprinter.h"
+#include "scripteddialogs.h"
 #include "testdatabases.h"
 
 #include <QApplication>
@@ -16,7 +19,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +90,23 @@ struct PlanDruck
         QFile::remove(pdf);
         QTest::mouseClick(form->findChild<QPushButton *>(u"Button2"_s), Qt::LeftButton);
     }
+
+    // Opens the preview of the client's plan with the window's preview button.
+    ReportPreview *vorschau(int klient)
+    {
+        form->show();
+        if (!form->findChild<Dataset *>(u"qry_klienten"_s)->locate(u"klient_id"_s, klient))
+            return nullptr;
+        QTest::mouseClick(form->findChild<QPushButton *>(u"Button1"_s), Qt::LeftButton);
+        return VandrelDruckForm->Bericht->previewWindow();
+    }
+};
+
+// The logged-in employee for the log's entries, for one test.
+struct Angemeldet
+{
+    Angemeldet() { Sitzung::anmelden(Benutzer{1, u"admin"_s, Rolle::Pflege}); }
+    ~Angemeldet() { Sitzung::abmelden(); }
 };
 
 } // namespace
@@ -106,6 +129,12 @@ private slots:
     void printingWithoutPrinterSaysSo();
     void reportWindowLivesWithThePlanningWindow();
     void missingOrganisationDataStopsTheReport();
+    void outputsAreLoggedByTheClientsIdOnly_data();
+    void outputsAreLoggedByTheClientsIdOnly();
+    void outputsThatFailOrAreCancelledLogNothing_data();
+    void outputsThatFailOrAreCancelledLogNothing();
+    void previewLogsTheClientItShows();
+    void entryThatCannotBeWrittenIsReported();
 };
 
 void tst_VandrelDruck::sectionsFollowTheCareModelOneGroupPerPage()
@@ -356,6 +385,121 @@ void tst_VandrelDruck::missingOrganisationDataStopsTheReport()
     } catch (const Exception &e) {
         QCOMPARE(e.message(), u"Schwerwiegender Fehler, bitte bei Programm-Hersteller melden"_s);
     }
+}
+
+// Each plan that goes out, by the print button or from the preview, on paper
+// or as PDF, is logged by the client's id and nothing else of the client; a
+// saved PDF is the user's alone even where new files are open to all.
+void tst_VandrelDruck::outputsAreLoggedByTheClientsIdOnly_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("eintrag");
+    QTest::newRow("print button") << u"Button2"_s << u"Pflegeplan gedruckt|Klient Nr. 1|admin|1"_s;
+    QTest::newRow("printed from the preview") << u"DruckenBtn"_s << u"Pflegeplan gedruckt|Klient Nr. 1|admin|1"_s;
+    QTest::newRow("PDF from the preview") << u"PdfSpeichernBtn"_s << u"Pflegeplan als PDF|Klient Nr. 1|admin|1"_s;
+}
+
+void tst_VandrelDruck::outputsAreLoggedByTheClientsIdOnly()
+{
+    QFETCH(QString, weg);
+    QFETCH(QString, eintrag);
+    PlanDruck t;
+    Angemeldet angemeldet;
+    ScriptedDialogs dialogs;
+    const QString gespeichert = t.db.dir.filePath(u"Pflegeplanung Lindner.pdf"_s);
+    dialogs.files << gespeichert;
+    const mode_t umaskBefore = umask(0);
+    const auto restore = qScopeGuard([umaskBefore] { umask(umaskBefore); });
+
+    if (weg == u"Button2"_s) {
+        t.drucken(1);
+    } else {
+        ReportPreview *preview = t.vorschau(1);
+        QVERIFY(preview);
+        QTest::mouseClick(weg == u"DruckenBtn"_s ? preview->DruckenBtn : preview->PdfSpeichernBtn, Qt::LeftButton);
+    }
+
+    QCOMPARE(t.messages.texts, QStringList());
+    QCOMPARE(Protokollzeilen(*t.db.care, true), QStringList{eintrag});
+    const QString datei = weg == u"PdfSpeichernBtn"_s ? gespeichert : t.pdf;
+    QCOMPARE(pageCount(datei), 3);
+    if (weg == u"PdfSpeichernBtn"_s) {
+        QCOMPARE(QFileInfo(gespeichert).permissions(),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+}
+
+void tst_VandrelDruck::outputsThatFailOrAreCancelledLogNothing_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<int>("meldungen");
+    QTest::newRow("print button without printer") << u"Button2"_s << QString() << 1;
+    QTest::newRow("preview without printer") << u"DruckenBtn"_s << QString() << 1;
+    QTest::newRow("PDF dialog cancelled") << u"PdfSpeichernBtn"_s << QString() << 0;
+    QTest::newRow("PDF into a missing folder") << u"PdfSpeichernBtn"_s << u"fehlt/plan.pdf"_s << 1;
+}
+
+void tst_VandrelDruck::outputsThatFailOrAreCancelledLogNothing()
+{
+    QFETCH(QString, weg);
+    QFETCH(QString, datei);
+    QFETCH(int, meldungen);
+    PlanDruck t;
+    Angemeldet angemeldet;
+    ScriptedDialogs dialogs;
+    if (!datei.isEmpty())
+        dialogs.files << t.db.dir.filePath(datei);
+    if (weg != u"PdfSpeichernBtn"_s) {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("This machine has a printer.");
+        ReportPrinter::setOutputFile(QString());
+    }
+
+    if (weg == u"Button2"_s) {
+        t.drucken(1);
+    } else {
+        ReportPreview *preview = t.vorschau(1);
+        QVERIFY(preview);
+        QTest::mouseClick(weg == u"DruckenBtn"_s ? preview->DruckenBtn : preview->PdfSpeichernBtn, Qt::LeftButton);
+    }
+
+    QCOMPARE(t.messages.texts.size(), meldungen);
+    QCOMPARE(Protokollzeilen(*t.db.care), QStringList());
+}
+
+// The preview keeps the client of the plan it shows: printed from there
+// after another client's plan went to the printer, it logs its own client.
+void tst_VandrelDruck::previewLogsTheClientItShows()
+{
+    PlanDruck t;
+    Angemeldet angemeldet;
+    ReportPreview *preview = t.vorschau(1);
+    QVERIFY(preview);
+    t.drucken(3);
+    QVERIFY(preview->document().dump().contains(u"Lindner"_s));
+
+    QTest::mouseClick(preview->DruckenBtn, Qt::LeftButton);
+
+    QCOMPARE(t.messages.texts, QStringList());
+    QCOMPARE(Protokollzeilen(*t.db.care),
+             (QStringList{u"Pflegeplan gedruckt|Klient Nr. 3"_s, u"Pflegeplan gedruckt|Klient Nr. 1"_s}));
+}
+
+// A plan that went out but whose entry cannot be written is not passed
+// over in silence.
+void tst_VandrelDruck::entryThatCannotBeWrittenIsReported()
+{
+    PlanDruck t;
+    Angemeldet angemeldet;
+    TestDatabases::run(*t.db.care, u"drop table tbl_protokoll"_s);
+
+    t.drucken(1);
+
+    QCOMPARE(pageCount(t.pdf), 3);
+    QCOMPARE(t.messages.texts.size(), 1);
+    QVERIFY2(t.messages.texts[0].startsWith(u"Der Eintrag ins Protokoll kann nicht geschrieben werden"_s),
+             qPrintable(t.messages.texts[0]));
 }
 
 QTEST_MAIN(tst_VandrelDruck)

@@ -24,12 +24,16 @@ void Report::preview(const QString &title, QWidget *parent)
         // The request may be for another client, or the data changed since.
         m_preview->setDocument(run());
         m_preview->setProposedFileName(m_proposedFileName);
+        m_preview->setSubject(m_subject);
         m_preview->raise();
         m_preview->activateWindow();
         return;
     }
     m_preview = new ReportPreview(run(), title, parent);
     m_preview->setProposedFileName(m_proposedFileName);
+    m_preview->setSubject(m_subject);
+    connect(m_preview, &ReportPreview::printed, this, &Report::printed);
+    connect(m_preview, &ReportPreview::savedAsPdf, this, &Report::savedAsPdf);
     m_preview->show();
     m_preview->raise();
     m_preview->activateWindow();
@@ -37,5 +41,8 @@ void Report::preview(const QString &title, QWidget *parent)
 
 bool Report::print(const QString &title, QWidget *parent)
 {
-    return ReportPrinter::print(*run(), title, parent);
+    const ReportPrinter::Printed printed = ReportPrinter::print(*run(), title, parent);
+    if (printed != ReportPrinter::Printed::Nothing)
+        emit this->printed(m_subject, printed == ReportPrinter::Printed::All);
+    return printed == ReportPrinter::Printed::All;
 }

@@ -41,8 +41,22 @@ public:
     // The name offered when the preview saves as PDF.
     void setProposedFileName(const QString &fileName) { m_proposedFileName = fileName; }
 
+    // What the report is about when it runs next (a client, a list), handed
+    // back with the output of that run: a preview keeps the subject of the
+    // report it shows.
+    void setSubject(const QString &subject) { m_subject = subject; }
+
+signals:
+    // The report of subject went to the printer, from print() or its
+    // preview: every page, or with complete false the pages prepared before
+    // the user stopped. Not emitted when no page was printed.
+    void printed(const QString &subject, bool complete);
+    // The preview saved the report of subject as a complete PDF file.
+    void savedAsPdf(const QString &subject);
+
 private:
     ReportDefinition m_definition;
     QPointer<ReportPreview> m_preview;
     QString m_proposedFileName;
+    QString m_subject;
 };

@@ -222,7 +222,9 @@ void ReportPreview::keyPressEvent(QKeyEvent *event)
 
 void ReportPreview::DruckenBtnClick()
 {
-    ReportPrinter::print(document(), m_title, this);
+    const ReportPrinter::Printed printed = ReportPrinter::print(document(), m_title, this);
+    if (printed != ReportPrinter::Printed::Nothing)
+        emit this->printed(m_subject, printed == ReportPrinter::Printed::All);
 }
 
 void ReportPreview::PdfSpeichernBtnClick()
@@ -239,5 +241,7 @@ void ReportPreview::PdfSpeichernBtnClick()
         ReportOutput::writePdf(document(), file, m_title);
     } catch (const Exception &e) {
         Messages::error(this, e.message());
+        return;
     }
+    emit savedAsPdf(m_subject);
 }

@@ -29,6 +29,9 @@ public:
 
     // The name offered when saving as PDF.
     void setProposedFileName(const QString &fileName) { m_proposedFileName = fileName; }
+    // What the document shown is about, handed back with printed() and
+    // savedAsPdf().
+    void setSubject(const QString &subject) { m_subject = subject; }
 
     int currentPage() const;   // from 0
     void setCurrentPage(int page);
@@ -49,6 +52,14 @@ public:
     void DruckenBtnClick();
     void PdfSpeichernBtnClick();
 
+signals:
+    // The document went to the printer: every page, or with complete false
+    // the pages prepared before the user stopped. Not emitted when no page
+    // was printed.
+    void printed(const QString &subject, bool complete);
+    // The document was saved as a complete PDF file.
+    void savedAsPdf(const QString &subject);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -60,6 +71,7 @@ private:
 
     QString m_title;
     QString m_proposedFileName;
+    QString m_subject;
     QScrollArea *m_scroll;
     ReportPageView *m_view;
 };

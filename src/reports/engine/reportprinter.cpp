@@ -23,7 +23,7 @@ void setOutputFile(const QString &fileName)
     outputFile = fileName;
 }
 
-bool print(const ReportDocument &document, const QString &title, QWidget *parent)
+Printed print(const ReportDocument &document, const QString &title, QWidget *parent)
 {
     // Without a printer Qt would quietly write a PDF file nobody asked for.
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -31,7 +31,7 @@ bool print(const ReportDocument &document, const QString &title, QWidget *parent
         Messages::error(parent, u"Es ist kein Drucker eingerichtet!\n\n"
                                 "Bitte einen Drucker einrichten oder den Bericht in der Vorschau "
                                 "als PDF speichern ..."_s);
-        return false;
+        return Printed::Nothing;
     }
     QPrinter printer(QPrinter::HighResolution);
     if (outputFile.isEmpty()) {
@@ -53,14 +53,16 @@ bool print(const ReportDocument &document, const QString &title, QWidget *parent
     if (!painter.begin(&printer)) {
         Messages::error(parent, u"Der Drucker \"%1\" kann nicht benutzt werden.\n\n"
                                 "Bitte den Drucker prüfen und erneut versuchen ..."_s.arg(printer.printerName()));
-        return false;
+        return Printed::Nothing;
     }
     QProgressDialog progress(u"Der Bericht wird gedruckt ..."_s, u"Abbrechen"_s, 0, document.pageCount(), parent);
     progress.setWindowTitle(title);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
+    int prepared = 0;
     const ReportOutput::PagesPainted painted =
         ReportOutput::paintPages(painter, printer, document, printer.resolution(), [&](int page) {
+            prepared = page;
             progress.setLabelText(u"Seite %1 von %2 wird gedruckt ..."_s.arg(page + 1).arg(document.pageCount()));
             progress.setValue(page);
             return !progress.wasCanceled();
@@ -72,15 +74,15 @@ bool print(const ReportDocument &document, const QString &title, QWidget *parent
         Messages::error(parent, u"Der Bericht konnte nicht vollständig gedruckt werden.\n\n"
                                 "Bitte den Drucker und den Platz auf dem Datenträger prüfen und den Bericht "
                                 "erneut drucken ..."_s);
-        return false;
+        return Printed::Nothing;
     }
     if (painted == ReportOutput::PagesPainted::Stopped) {
         // The printing system takes the pages prepared so far all the same.
         Messages::information(parent, u"Der Druck wurde abgebrochen.\n\n"
                                       "Die bereits aufbereiteten Seiten werden trotzdem gedruckt."_s);
-        return false;
+        return prepared > 0 ? Printed::Part : Printed::Nothing;
     }
-    return true;
+    return Printed::All;
 }
 
 } // namespace ReportPrinter
