@@ -16,10 +16,13 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -982,6 +985,54 @@ private slots:
             QVERIFY2(text.contains(QRegularExpression(u"Seite\\s+%1\\b"_s.arg(page))), qPrintable(text));
             QCOMPARE(text, pdfPageText(saved, page));
         }
+    }
+
+    // The report hands back what it was about with each print that went
+    // out: every page, or the pages before the user stopped.
+    void print_reportsWhatWentToThePrinter_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<QList<bool>>("printed");
+        QTest::newRow("every page") << -1 << QList<bool>{true};
+        QTest::newRow("stopped on the way") << 1 << QList<bool>{false};
+    }
+
+    void print_reportsWhatWentToThePrinter()
+    {
+        QFETCH(int, stopAt);
+        QFETCH(QList<bool>, printed);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        ReportPrinter::setOutputFile(dir.filePath(u"gedruckt.pdf"_s));
+        const auto restore = qScopeGuard([] { ReportPrinter::setOutputFile(QString()); });
+        RecordingMessages messages;
+        Report report;
+        setUpPages(report.definition(), 8);
+        report.setSubject(u"Klient Nr. 7"_s);
+        // The progress lets events through while it is shown over a window.
+        QWidget fenster;
+        fenster.show();
+        QSignalSpy spy(&report, &Report::printed);
+        // Presses "Abbrechen" once the progress shows page stopAt.
+        QTimer abbrechen;
+        connect(&abbrechen, &QTimer::timeout, this, [stopAt] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *progress = qobject_cast<QProgressDialog *>(w); progress && progress->value() >= stopAt)
+                    progress->cancel();
+            }
+        });
+        if (stopAt >= 0)
+            abbrechen.start(0);
+
+        QCOMPARE(report.print(u"Vandrel"_s, &fenster), stopAt < 0);
+
+        QList<bool> complete;
+        for (const QList<QVariant> &signal : std::as_const(spy)) {
+            QCOMPARE(signal.at(0).toString(), u"Klient Nr. 7"_s);
+            complete << signal.at(1).toBool();
+        }
+        QCOMPARE(complete, printed);
+        QCOMPARE(messages.texts.size(), stopAt < 0 ? 0 : 1);
     }
 
     void preview_saveThatFailsSaysWhyAndLeavesTheExistingFile_data()
