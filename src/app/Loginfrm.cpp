@@ -1,9 +1,9 @@
 #include "Loginfrm.h"
 
-#include "dataset.h"
+#include "Kennwortfrm.h"
+#include "dialogs.h"
 #include "guarded.h"
 #include "messages.h"
-#include "password.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 TLoginForm *LoginForm = nullptr;
 
-TLoginForm::TLoginForm(DbConnection *DB, QWidget *owner)
+TLoginForm::TLoginForm(DbConnection *DB, QWidget *owner, Anmeldung::Uhr uhr)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Label1(new QLabel(u"Benutzername:"_s, this)),
       BenutzerEdit(new QLineEdit(this)),
@@ -27,13 +27,11 @@ TLoginForm::TLoginForm(DbConnection *DB, QWidget *owner)
       OkBtn(new QPushButton(u"OK"_s, this)),
       AbbruchBtn(new QPushButton(u"Abbruch"_s, this)),
       Statuszeile(new QFrame(this)),
-      qry_benutzer(new Dataset(DB, this))
+      m_anmeldung(*DB, std::move(uhr))
 {
     setObjectName(u"LoginForm"_s);
     setWindowTitle(u"Vandrel - Login"_s);
     setModal(true);
-
-    qry_benutzer->setSql(u"select * from tbl_mitarbeiter\nwhere \nma_prog_Name = :anmeldung"_s);
 
     BenutzerEdit->setObjectName(u"BenutzerEdit"_s);
     KennwortEdit->setObjectName(u"KennwortEdit"_s);
@@ -79,30 +77,51 @@ TLoginForm::~TLoginForm()
         LoginForm = nullptr;
 }
 
+void TLoginForm::zurueck(QLineEdit *edit, const QString &titel, const QString &text)
+{
+    Messages::box(this, titel, text);
+    edit->setFocus();
+    edit->selectAll();
+}
+
 void TLoginForm::OkBtnClick()
 {
-    qry_benutzer->close();
-    qry_benutzer->setParam(u"anmeldung"_s, BenutzerEdit->text());
-    qry_benutzer->open();
-    if (qry_benutzer->isEmpty()) {
-        qry_benutzer->close();
-        Messages::box(this, u"Unbekannter Benutzer!"_s, u"Benutzername unbekannt!?!"_s);
-        BenutzerEdit->setFocus();
-        BenutzerEdit->selectAll();
+    using Ergebnis = Anmeldung::Ergebnis;
+    const Anmeldung::Pruefung pruefung = m_anmeldung.pruefen(BenutzerEdit->text(), KennwortEdit->text());
+    switch (pruefung.ergebnis) {
+    case Ergebnis::UnbekannterBenutzer:
+        zurueck(BenutzerEdit, u"Unbekannter Benutzer!"_s, u"Benutzername unbekannt!?!"_s);
         return;
-    }
-    qry_benutzer->first();
-    if (passwordMatches(KennwortEdit->text(), qry_benutzer->asText(u"ma_kennwort"_s))) {
-        MitarbeiterId = qint32(qry_benutzer->asInteger(u"ma_id"_s));
-        ProgBerechtigung = qint32(qry_benutzer->asInteger(u"ma_Prog_Berechtigung"_s));
-        qry_benutzer->close();
-        accept();
+    case Ergebnis::FalschesKennwort:
+        zurueck(KennwortEdit, u"Fehlerhaftes Kennwort!"_s,
+                u"Das eingegebene Kennwort stimmt nicht mit dem gespeicherten überein!?!"_s);
         return;
+    case Ergebnis::KeinKennwort:
+        zurueck(BenutzerEdit, u"Kein Kennwort!"_s,
+                u"Für diesen Benutzer ist kein Kennwort gespeichert.\n\n"
+                "Bitte bei der Verwaltung ein Kennwort erfragen ..."_s);
+        return;
+    case Ergebnis::Warten:
+        zurueck(KennwortEdit, u"Zu viele Fehlversuche!"_s,
+                u"Für diesen Benutzernamen sind zu viele Anmeldungen fehlgeschlagen; das Kennwort wurde "
+                "nicht geprüft.\n\nBitte noch %1 warten und es dann erneut versuchen ..."_s
+                    .arg(pruefung.wartezeit == 1 ? u"1 Sekunde"_s : u"%1 Sekunden"_s.arg(pruefung.wartezeit)));
+        return;
+    case Ergebnis::KennwortWechseln: {
+        // No window of the program opens before the new password is stored.
+        TKennwortForm kennwort(m_anmeldung, this);
+        if (Dialogs::exec(&kennwort) != QDialog::Accepted) {
+            reject();
+            return;
+        }
+        break;
     }
-    qry_benutzer->close();
-    Messages::box(this, u"Fehlerhaftes Kennwort!"_s, u"Das eingegebene Kennwort stimmt nicht mit dem gespeicherten überein!?!"_s);
-    KennwortEdit->setFocus();
-    KennwortEdit->selectAll();
+    case Ergebnis::Angenommen:
+        break;
+    }
+    MitarbeiterId = pruefung.mitarbeiterId;
+    ProgBerechtigung = pruefung.berechtigung;
+    accept();
 }
 
 void TLoginForm::keyPressEvent(QKeyEvent *event)

@@ -45,3 +45,13 @@ bool passwordMatches(const QString &typed, const QString &stored)
     const QByteArray utf8 = typed.toUtf8();
     return crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
 }
+
+QString passwordDummyHash()
+{
+    return u"$argon2id$v=19$m=65536,t=2,p=1$zl+0AV09sX01h0CvnNEhqg$fo4oK3/VNr6lcTC1zVUrggLSVYd3vj9CLIvR0DCjuq0"_s;
+}
+
+void passwordDummyCheck(const QString &typed)
+{
+    passwordMatches(typed, passwordDummyHash());
+}

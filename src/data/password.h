@@ -16,3 +16,12 @@ bool passwordMatches(const QString &typed, const QString &stored);
 
 // Whether a stored value is a hash written by passwordHash().
 bool isPasswordHash(const QString &stored);
+
+// A hash made with the parameters of passwordHash() for a password nobody
+// types. A login with an unknown name, or against a stored value that is no
+// hash, is checked against it, so that it costs what a wrong password costs.
+QString passwordDummyHash();
+
+// Checks typed against passwordDummyHash(): takes the time of a real check
+// and never matches.
+void passwordDummyCheck(const QString &typed);

@@ -567,6 +567,9 @@ private slots:
     {
         programDir = std::make_unique<QTemporaryDir>();
         m_db = std::make_unique<TestDatabases>(false, TestBackends::current(), TestDatabases::Catalogue::AsDerived);
+        // The administrator of these databases has chosen his own password
+        // already; choosing one at the first login is tested with the login.
+        TestDatabases::run(*m_db->care, u"update tbl_mitarbeiter set ma_kennwort_wechseln = 0"_s);
     }
 
     void cleanup()
@@ -612,8 +615,12 @@ private slots:
         QTest::newRow("password in other letter case") << u"admin"_s << u"VANDREL"_s << QString() << wrongTitle << wrongText;
         QTest::newRow("legacy plain password") << u"alt"_s << u"pflege"_s << u"alt"_s << QString() << QString();
         QTest::newRow("legacy, other letter case") << u"alt"_s << u"Pflege"_s << QString() << wrongTitle << wrongText;
-        QTest::newRow("empty stored password") << u"leer"_s << QString() << u"leer"_s << QString() << QString();
-        QTest::newRow("empty stored, typed one") << u"leer"_s << u"x"_s << QString() << wrongTitle << wrongText;
+        // An employee without a stored password asks the administration for one.
+        const QString noneTitle = u"Kein Kennwort!"_s;
+        const QString noneText = u"Für diesen Benutzer ist kein Kennwort gespeichert.\n\n"
+                                 "Bitte bei der Verwaltung ein Kennwort erfragen ..."_s;
+        QTest::newRow("empty stored password") << u"leer"_s << QString() << QString() << noneTitle << noneText;
+        QTest::newRow("empty stored, typed one") << u"leer"_s << u"x"_s << QString() << noneTitle << noneText;
         QTest::newRow("same name, first employee") << u"doppelt"_s << u"eins"_s << u"doppelt"_s << QString() << QString();
         QTest::newRow("same name, second employee") << u"doppelt"_s << u"zwei"_s << QString() << wrongTitle << wrongText;
         QTest::newRow("name in capitals") << u"ADMIN"_s << u"vandrel"_s << u"admin"_s << QString() << QString();
@@ -649,7 +656,7 @@ private slots:
             QVERIFY(form.isVisible());
             QCOMPARE(messages.titles, QStringList{title});
             QCOMPARE(messages.texts, QStringList{text});
-            QLineEdit *focused = title == u"Unbekannter Benutzer!" ? form.BenutzerEdit : form.KennwortEdit;
+            QLineEdit *focused = title == u"Fehlerhaftes Kennwort!" ? form.KennwortEdit : form.BenutzerEdit;
             QTRY_VERIFY(focused->hasFocus());
             QCOMPARE(focused->selectedText(), focused->text());
         } else {
