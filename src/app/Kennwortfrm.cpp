@@ -6,6 +6,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,4 +88,14 @@ void TKennwortForm::OkBtnClick()
     }
     m_anmeldung.kennwortWechseln(NeuEdit->text());
     accept();
+}
+
+void TKennwortForm::keyPressEvent(QKeyEvent *event)
+{
+    // A slip of the finger must not end the program.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -9,8 +9,9 @@ class QPushButton;
 
 // Asks an employee whose password is to be replaced for a new one, typed
 // twice, before the login goes on. "OK" stores it through the login check
-// that asked for it and ends with Accepted; "Abbruch", Esc and the close
-// button end with Rejected and store nothing.
+// that asked for it and ends with Accepted; "Abbruch" and the close button
+// end with Rejected and store nothing. Esc does nothing, as in the login:
+// cancelling ends the program.
 class TKennwortForm : public QDialog
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     // message and keeps the dialog open; otherwise stores the password and
     // accepts. A database failure raises and stores nothing.
     void OkBtnClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void zurueck(QLineEdit *edit, const QString &text);

@@ -295,15 +295,6 @@ private slots:
         QVERIFY2(klartext * 2 > falsch && klartext < falsch * 2, "a plain-text password must cost a hash check");
     }
 
-    // The dummy hash is made as every stored hash is, so that checking it
-    // costs the same.
-    void dummyHash_hasTheParametersOfStoredHashes()
-    {
-        auto parameter = [](const QString &hash) { return hash.section(u'$', 1, 3); };
-        QCOMPARE(parameter(passwordDummyHash()), parameter(passwordHash(u"x"_s)));
-        QVERIFY(!passwordMatches(QString(), passwordDummyHash()));
-    }
-
     // Each outcome is logged with its reason, the employee where one was
     // found and the name as typed, and never with the typed password.
     void login_logsWhyButNeverThePassword_data()
@@ -580,6 +571,8 @@ private slots:
             const bool buddy = form->WiederholungEdit->hasFocus();
             QTest::keyClick(form, Qt::Key_N, Qt::AltModifier);
             schritte << (buddy && form->NeuEdit->hasFocus() ? u"buddies lead"_s : u"buddies do not lead"_s);
+            QTest::keyClick(form->NeuEdit, Qt::Key_Escape);
+            schritte << (form->isVisible() ? u"Esc keeps it open"_s : u"Esc closed it"_s);
             auto versuch = [&](const QString &neu, const QString &wiederholung) {
                 form->NeuEdit->clear();
                 form->WiederholungEdit->clear();
@@ -604,7 +597,7 @@ private slots:
         QApplication::setActiveWindow(&form);
         eintippen(form, u"neu"_s, startKennwort);
         QCOMPARE(dialogs.shown, QStringList{u"KennwortForm"_s});
-        QCOMPARE(schritte, QStringList({u"buddies lead"_s, u"0 repeat"_s, u"0 new"_s, u"0 new"_s,
+        QCOMPARE(schritte, QStringList({u"buddies lead"_s, u"Esc keeps it open"_s, u"0 repeat"_s, u"0 new"_s, u"0 new"_s,
                                         u"stored before OK: 1"_s, u"1 -"_s}));
         QCOMPARE(messages.texts.size(), 3);
         QCOMPARE(messages.texts[0], u"Die beiden Eingaben des neuen Kennworts stimmen nicht überein.\n\n"

@@ -45,6 +45,18 @@ private slots:
         QVERIFY(!isPasswordHash(u"vandrel"_s));
         QVERIFY(a.size() <= 255);
     }
+
+    // A login for an unknown name is checked against the dummy hash: made
+    // with the parameters of every stored hash, it costs as much to check,
+    // and nothing typed matches it.
+    void dummyHash_costsWhatAStoredHashCosts()
+    {
+        auto parameter = [](const QString &hash) { return hash.section(u'$', 1, 3); };
+        QCOMPARE(parameter(passwordDummyHash()), parameter(passwordHash(u"x"_s)));
+        QVERIFY(isPasswordHash(passwordDummyHash()));
+        for (const QString &typed : {QString(), u"vandrel"_s, passwordDummyHash()})
+            QVERIFY(!passwordMatches(typed, passwordDummyHash()));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Password)
