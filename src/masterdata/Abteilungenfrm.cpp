@@ -32,6 +32,7 @@ StammArt abteilungen()
     a.druckText = u"Abteilungenliste ausdrucken"_s;
     a.detailsName = u"DetailsSheet"_s;
     a.exportTitel = u"Aktuelle Abteilungen-Liste"_s;
+    a.rolle = Rolle::Pflegeleitung;
     return a;
 }
 

@@ -1,6 +1,10 @@
 #include "Mitarbeiterstammfrm.h"
 
+#include "Loeschpruefung.h"
 #include "Mitarbeiterlistedruckfrm.h"
+#include "Protokoll.h"
+#include "Rollencombo.h"
+#include "Sitzung.h"
 #include "datasource.h"
 #include "dbedit.h"
 #include "dblookupcombo.h"
@@ -27,6 +31,10 @@ namespace {
 // not even the length of a password can be read off the window.
 const QString Kennwortmaske = u"********"_s;
 
+const QString Rollenspalte = u"ma_prog_berechtigung"_s;
+const QString VerwaltungWeitergeben =
+    u"Bitte erst einem anderen Mitarbeiter die Rolle „Verwaltung“ geben und erneut versuchen ... "_s;
+
 StammArt mitarbeiter()
 {
     StammArt a;
@@ -49,6 +57,7 @@ StammArt mitarbeiter()
     a.detailsName = u"DetailSheet"_s;
     a.exportTitel = u"Aktuelle Mitarbeiter-Liste"_s;
     a.titelSortierung = false;
+    a.rolle = Rolle::Verwaltung;
     return a;
 }
 
@@ -116,6 +125,12 @@ TMitarbeiterStammForm::TMitarbeiterStammForm(DbConnection *DB, std::function<qin
     AbteilungenCombo->setList(qry_abteilungen, u"abt_id"_s, {u"abt_name"_s});
     AbteilungenCombo->bind(src_mitarbeiter, u"ma_abt"_s);
     zeile(links(), u"Mitarbeiter gehört zur Abteilung : "_s, AbteilungenCombo);
+    RolleCombo = new RollenCombo(DetailsSheet);
+    RolleCombo->setObjectName(u"RolleCombo"_s);
+    RolleCombo->setAccessibleName(u"Rolle"_s);
+    RolleCombo->bind(src_mitarbeiter, Rollenspalte);
+    zeile(links(), u"Rolle im Programm : "_s, RolleCombo);
+    rolleFreigeben();
     feld(links(), u"Geburtstag : "_s, u"ma_geburtstag"_s, u"GeburtstagEdit"_s);
     feld(links(), u"Strasse : "_s, u"ma_strasse"_s, u"StrasseEdit"_s);
     feld(links(), u"PLZ : "_s, u"ma_plz"_s, u"PlzEdit"_s);
@@ -157,13 +172,18 @@ TMitarbeiterStammForm::TMitarbeiterStammForm(DbConnection *DB, std::function<qin
     // raises on purpose, unguarded: the dataset then keeps the employee, and
     // the control that asked to leave him shows why.
     connect(src_mitarbeiter, &DataSource::updateRecordRequested, this, [this] {
-        if (!qry_mitarbeiter->isModified() && !m_kennwortNeu)
+        // The store below asks again while it writes.
+        if (schreibtGerade() || (!qry_mitarbeiter->isModified() && !m_kennwortNeu))
             return;
         if (const Einwand einwand = pruefen(Pruefung::Verlassen); einwand.feld) {
             markieren(einwand.feld);
             throw Exception(einwand.text);
         }
         kennwortUebernehmen();
+        // Stored here, with the role's check and the log entries in its
+        // transaction; the dataset then finds nothing left to store.
+        if (const QString grund = schreiben(); !grund.isEmpty())
+            throw Exception(grund);
     });
 
     if (!MitarbeiterListeDruckForm)
@@ -259,6 +279,12 @@ bool TMitarbeiterStammForm::eventFilter(QObject *watched, QEvent *event)
 
 void TMitarbeiterStammForm::zustandGeaendert(Dataset::State state)
 {
+    rolleFreigeben();
+    // Editing starts before anything of the record is changed.
+    if (state == Dataset::State::Edit)
+        m_gelesen = {qry_mitarbeiter->value(Rollenspalte), qry_mitarbeiter->value(u"ma_kennwort"_s)};
+    else if (state == Dataset::State::Insert)
+        m_gelesen = {};
     if (state != Dataset::State::Edit && state != Dataset::State::Insert)
         kennwortZeigen(true);
 }
@@ -317,10 +343,81 @@ bool TMitarbeiterStammForm::speichernErlaubt()
 
 QString TMitarbeiterStammForm::loeschenVerhindert()
 {
-    if (qry_mitarbeiter->asInteger(u"ma_id"_s) != m_benutzerId())
+    const qint64 ma_id = qry_mitarbeiter->asInteger(u"ma_id"_s);
+    if (ma_id == m_benutzerId())
+        return u"Der angemeldete Mitarbeiter kann nicht gelöscht werden !\n\n"
+               "Bitte als anderer Mitarbeiter anmelden und erneut versuchen ... "_s;
+    if (einzigeVerwaltung(ma_id))
+        return u"Der letzte Mitarbeiter mit der Rolle „Verwaltung“ kann nicht gelöscht werden !\n\n"_s
+            + VerwaltungWeitergeben;
+    return {};
+}
+
+void TMitarbeiterStammForm::rolleFreigeben()
+{
+    const bool darf = Sitzung::darf(Rolle::Verwaltung);
+    RolleCombo->setEnabled(darf);
+    RolleCombo->setToolTip(darf ? QString() : RolleNoetigText(Rolle::Verwaltung));
+}
+
+bool TMitarbeiterStammForm::einzigeVerwaltung(qint64 ma_id)
+{
+    // Counting first keeps other writers out until the transaction ends.
+    const qint64 verwaltung =
+        Loeschpruefung::anzahl(db(), u"tbl_mitarbeiter"_s, Rollenspalte, qint64(Rolle::Verwaltung));
+    Dataset gespeichert(db());
+    gespeichert.setSql(u"select ma_prog_berechtigung from tbl_mitarbeiter where ma_id = :id"_s);
+    gespeichert.setParam(u"id"_s, ma_id);
+    gespeichert.open();
+    return verwaltung == 1 && !gespeichert.isEmpty()
+        && gespeichert.asInteger(Rollenspalte) == qint64(Rolle::Verwaltung);
+}
+
+QString TMitarbeiterStammForm::speichernVerhindert()
+{
+    const bool neu = qry_mitarbeiter->state() == Dataset::State::Insert;
+    const qint64 rolleVorher = RollenCombo::rollenWert(m_gelesen.rolle);
+    const qint64 rolle = RollenCombo::rollenWert(qry_mitarbeiter->value(Rollenspalte));
+    const QVariant kennwort = qry_mitarbeiter->value(u"ma_kennwort"_s);
+    m_vorher = {neu, rolleVorher, !kennwort.isNull() && kennwort != m_gelesen.kennwort};
+    if (rolle == rolleVorher)
         return {};
-    return u"Der angemeldete Mitarbeiter kann nicht gelöscht werden !\n\n"
-           "Bitte als anderer Mitarbeiter anmelden und erneut versuchen ... "_s;
+    Sitzung::verlangen(Rolle::Verwaltung);
+    auto rolleMarkieren = [this] {
+        PageControl1->setCurrentWidget(DetailSheet);
+        RolleCombo->setFocus();
+    };
+    const qint64 ma_id = neu ? 0 : qry_mitarbeiter->asInteger(u"ma_id"_s);
+    // Who administers cannot take the role from himself: he would go on
+    // working in windows he may no longer open.
+    if (!neu && ma_id == m_benutzerId()) {
+        rolleMarkieren();
+        return u"Die eigene Rolle kann nicht geändert werden !\n\n"
+               "Bitte als anderer Mitarbeiter mit der Rolle „Verwaltung“ anmelden und erneut versuchen ... "_s;
+    }
+    if (rolleVorher == qint64(Rolle::Verwaltung) && einzigeVerwaltung(ma_id)) {
+        rolleMarkieren();
+        return u"Der letzte Mitarbeiter mit der Rolle „Verwaltung“ kann diese Rolle nicht abgeben !\n\n"_s
+            + VerwaltungWeitergeben;
+    }
+    return {};
+}
+
+void TMitarbeiterStammForm::beimSpeichern()
+{
+    // The key of a new employee is known now. No password or hash, nothing
+    // but the number and login name tells who it was.
+    const QString wer = u"Mitarbeiter Nr. %1 (%2)"_s.arg(qry_mitarbeiter->asInteger(u"ma_id"_s))
+                            .arg(qry_mitarbeiter->asText(u"ma_prog_name"_s));
+    const QVariant rolle = qry_mitarbeiter->value(Rollenspalte);
+    if (RollenCombo::rollenWert(rolle) != m_vorher.rolle) {
+        const QString vorher = m_vorher.neu ? u"neu"_s : RollenCombo::rollenText(m_vorher.rolle);
+        Protokoll::Schreiben(*db(), Protokoll::Ereignis::RolleGeaendert,
+                             u"%1: %2 → %3"_s.arg(wer, vorher, RollenCombo::rollenText(rolle)));
+    }
+    if (m_vorher.kennwortNeu)
+        Protokoll::Schreiben(*db(), Protokoll::Ereignis::KennwortGeaendert,
+                             m_vorher.neu ? wer + u": erstes Kennwort"_s : wer + u": neues Kennwort"_s);
 }
 
 TListeDruckForm *TMitarbeiterStammForm::listeDruckForm() const

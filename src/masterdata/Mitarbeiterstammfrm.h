@@ -3,12 +3,15 @@
 #include "Stammfrm.h"
 
 class QLineEdit;
+class RollenCombo;
 
 // The employees, who are also the program's users. Before a record is stored
 // the seven mandatory fields must be filled and the password repeat must fit
 // the password; the database refuses a login name that is taken. Passwords
 // are stored as hashes and never shown: the password field shows a fixed
-// mask for a stored one.
+// mask for a stored one. Only Verwaltung opens the window; the last employee
+// with that role keeps it. Changes of roles and passwords are logged with
+// the change itself.
 class TMitarbeiterStammForm : public TStammForm
 {
     Q_OBJECT
@@ -40,6 +43,8 @@ public:
     QLineEdit *WiederholungEdit;
     DbEdit *HdzEdit;
     DbLookupCombo *AbteilungenCombo;
+    // The employee's role; only Verwaltung may change it.
+    RollenCombo *RolleCombo;
 
     // Typing the repeat puts the employee into editing.
     void WiederholungEditChange();
@@ -50,7 +55,12 @@ protected:
     // The mandatory fields and the password repeat; a newly typed password
     // is put into the record as its hash.
     bool speichernErlaubt() override;
-    // The logged-in employee stays.
+    // A role is changed only by Verwaltung, and the last employee with
+    // Verwaltung keeps it; counted in the transaction that stores.
+    QString speichernVerhindert() override;
+    // Logs a changed role and a new password with the change.
+    void beimSpeichern() override;
+    // The logged-in employee stays, and so does the last one with Verwaltung.
     QString loeschenVerhindert() override;
     TListeDruckForm *listeDruckForm() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -76,6 +86,31 @@ private:
     // A newly typed and confirmed password goes into the record as its hash.
     void kennwortUebernehmen();
     void markieren(QLineEdit *edit);
+    // Whether the employee with key ma_id is the only one the database holds
+    // with Verwaltung. Locks the employees against other writers until the
+    // caller's write transaction ends, so the answer still holds when it writes.
+    bool einzigeVerwaltung(qint64 ma_id);
+    // The role box can be changed only by Verwaltung.
+    void rolleFreigeben();
+
+    // The role and password of the employee being edited as the list read
+    // them; storing refuses by itself when another workstation changed
+    // either of them meanwhile.
+    struct Gelesen
+    {
+        QVariant rolle;
+        QVariant kennwort;
+    };
+    Gelesen m_gelesen;
+    // What the transaction that stores an employee found before writing, for
+    // the log entries written after it.
+    struct Vorher
+    {
+        bool neu = false;
+        qint64 rolle = 0;
+        bool kennwortNeu = false;
+    };
+    Vorher m_vorher;
 
     std::function<qint32()> m_benutzerId;
     bool m_kennwortNeu = false;

@@ -1,6 +1,7 @@
 #include "Stammfrm.h"
 
 #include "Listedruckfrm.h"
+#include "Sitzung.h"
 #include "datasetmodel.h"
 #include "datasource.h"
 #include "dbedit.h"
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -27,7 +29,7 @@
 using namespace Qt::StringLiterals;
 
 TStammForm::TStammForm(DbConnection *DB, std::function<qint32()> benutzerId, StammArt art, QWidget *parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(erlaubt(art, parent), Qt::Window),
       haupt(new Dataset(DB, this)),
       src(new DataSource(haupt, this)),
       search_mitarbeiter(new Dataset(DB, this)),
@@ -81,6 +83,7 @@ TStammForm::TStammForm(DbConnection *DB, std::function<qint32()> benutzerId, Sta
     SpeicherBtn->setDefault(true);
     for (QPushButton *b : {NeuBtn, SpeicherBtn, CancelBtn})
         b->setEnabled(false);
+    listenKnoepfeSetzen();
 
     auto *oben = new QHBoxLayout;
     oben->addWidget(AuswahlLabel);
@@ -135,6 +138,24 @@ TStammForm::TStammForm(DbConnection *DB, std::function<qint32()> benutzerId, Sta
 }
 
 TStammForm::~TStammForm() = default;
+
+QWidget *TStammForm::erlaubt(const StammArt &art, QWidget *parent)
+{
+    // The menu offers the window only to those who may open it; whoever
+    // else asks for it is refused here as well.
+    Sitzung::verlangen(art.rolle);
+    return parent;
+}
+
+void TStammForm::listenKnoepfeSetzen()
+{
+    // Shown to everyone, so that a care worker sees what exists and whom to ask.
+    const bool darf = Sitzung::darf(ListenRolle);
+    for (QPushButton *b : {ListenExcelExportBtn, ListeDruckenBtn}) {
+        b->setEnabled(darf);
+        b->setToolTip(darf ? QString() : RolleNoetigText(ListenRolle));
+    }
+}
 
 void TStammForm::felderFestlegen(const QList<FieldDef> &felder)
 {
@@ -254,7 +275,10 @@ void TStammForm::SpeicherBtnClick()
     else if (haupt->state() == Dataset::State::Insert)
         audit(u"_erfasst_von"_s, u"_erfasst_am"_s);
     try {
-        haupt->post();
+        if (const QString grund = schreiben(); !grund.isEmpty()) {
+            Messages::error(this, grund);
+            return;
+        }
     } catch (const RowChangedError &e) {
         // Nothing was stored; the window shows the record as it is stored
         // now, or the next one when it was deleted.
@@ -264,6 +288,35 @@ void TStammForm::SpeicherBtnClick()
     }
     neuLesen(haupt->asInteger(m_art.schluessel));
     gespeichert();
+}
+
+QString TStammForm::schreiben()
+{
+    QScopedValueRollback schreibt(m_schreibt, true);
+    Transaction transaktion(*m_DB);
+    if (const QString grund = speichernVerhindert(); !grund.isEmpty()) {
+        // Other workstations need not wait while the message is read.
+        transaktion.rollback();
+        return grund;
+    }
+    // The record is written in this transaction, not in one of its own.
+    haupt->post();
+    try {
+        beimSpeichern();
+        transaktion.commit();
+    } catch (...) {
+        // The list took the record as stored, but nothing of it is: it shows
+        // again what the database holds, and the failure goes on to be told.
+        const QVariant schluessel = haupt->currentRow() >= 0 ? haupt->value(m_art.schluessel) : QVariant();
+        try {
+            transaktion.rollback();
+            neuLesen(schluessel);
+        } catch (const Exception &) {
+            // The first failure is the one to tell; the list is read at the next step.
+        }
+        throw;
+    }
+    return {};
 }
 
 void TStammForm::neuLesen(const QVariant &schluessel)
@@ -288,11 +341,13 @@ void TStammForm::CloseBtnClick()
 
 void TStammForm::ListenExcelExportBtnClick()
 {
+    Sitzung::verlangen(ListenRolle);
     ExcelListenExport(haupt, m_art.exportTitel);
 }
 
 void TStammForm::ListeDruckenBtnClick()
 {
+    Sitzung::verlangen(ListenRolle);
     listeDruckForm()->ListeDrucken();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Rolle.h"
 #include "dataset.h"
 
 #include <QWidget>
@@ -42,6 +43,8 @@ struct StammArt
     QString detailsName;      // "DetailsSheet"
     QString exportTitel;
     bool titelSortierung = true;
+    // The least role that may open the window.
+    Rolle rolle = Rolle::Pflege;
 };
 
 // The editing pattern the master-data windows share: a selection box over
@@ -75,6 +78,9 @@ public:
     QPushButton *CloseBtn;
     QStatusBar *Statuszeile;
 
+    // The list's export and printed list need Pflegeleitung.
+    static constexpr Rolle ListenRolle = Rolle::Pflegeleitung;
+
     // Pattern steps, also reached from the window's buttons and notifications.
     void NeuBtnClick();
     // Runs the window's test, stamps the audit columns, stores the record,
@@ -100,7 +106,8 @@ public:
 
 protected:
     // DB is the care database; benutzerId tells the logged-in employee's id
-    // when a record is stored.
+    // when a record is stored. Raises Exception, before anything of the
+    // window exists, when the logged-in employee lacks the window's role.
     TStammForm(DbConnection *DB, std::function<qint32()> benutzerId, StammArt art, QWidget *parent);
 
     // The window declares its fields; the audit and remark hooks are set here.
@@ -122,6 +129,20 @@ protected:
 
     // A window's test before storing; false stops the save without a change.
     virtual bool speichernErlaubt() { return true; }
+    // Why the record being edited must not be stored, or an empty text. Runs
+    // in the write transaction that stores it, before it is written.
+    virtual QString speichernVerhindert() { return {}; }
+    // Runs in the same transaction right after the record was written: what
+    // it writes stands or falls with the record; raising undoes the store.
+    virtual void beimSpeichern() {}
+    // Stores the record being edited in one write transaction with the two
+    // steps above. Returns the refusal of speichernVerhindert(), the record
+    // still being edited, or an empty text once it is stored. Raises what
+    // storing raises; after a failure behind the write the list shows again
+    // what the database holds.
+    QString schreiben();
+    // Whether schreiben() is storing a record right now.
+    bool schreibtGerade() const { return m_schreibt; }
     // Runs after a record was stored and the list read anew.
     virtual void gespeichert() {}
     // Why the current record must not be deleted, or an empty text. Runs in
@@ -134,6 +155,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Passes parent on when the logged-in employee has the window's role.
+    static QWidget *erlaubt(const StammArt &art, QWidget *parent);
+    // Export and printed list follow the logged-in employee's role.
+    void listenKnoepfeSetzen();
     // Ctrl+Del in the list, after the list asked "Datensatz löschen?".
     void Loeschen();
     void audit(const QString &wer, const QString &wann);
@@ -146,4 +171,5 @@ private:
     QList<Dataset *> m_nachschlagen;
     QGridLayout *m_links;
     QGridLayout *m_rechts;
+    bool m_schreibt = false;
 };

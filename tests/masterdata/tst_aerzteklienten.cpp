@@ -2,6 +2,7 @@
 #include "Datenmodulfrm.h"
 #include "Klientenstammfrm.h"
 #include "Klientenvandrelfrm.h"
+#include "Sitzung.h"
 #include "dataset.h"
 #include "dbcheckbox.h"
 #include "dbedit.h"
@@ -30,6 +31,7 @@ struct Umgebung
 
     Umgebung()
     {
+        Sitzung::anmelden(Benutzer{1, u"admin"_s, Rolle::Verwaltung});
         TestDatabases::runFile(*db.care, QStringLiteral(VANDREL_FIXTURES "/aerzteklienten.sql"));
         TestDatabases::followKeys(*db.care, {u"tbl_abteilungen"_s, u"tbl_aerzte_stamm"_s, u"tbl_klienten_stamm"_s});
         modul = std::make_unique<TDatenModul>(db.care.get(), db.catalogue.get());

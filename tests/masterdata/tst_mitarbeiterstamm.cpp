@@ -1,10 +1,13 @@
 #include "Datenmodulfrm.h"
 #include "Mitarbeiterstammfrm.h"
 #include "Pflegedatenbank.h"
+#include "Rollencombo.h"
+#include "Sitzung.h"
 #include "dataset.h"
 #include "dbedit.h"
 #include "dbgrid.h"
 #include "dblookupcombo.h"
+#include "dialect.h"
 #include "exception.h"
 #include "password.h"
 #include "recordingmessages.h"
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -26,9 +30,10 @@ const QString Pflichtmeldung = u"Alle Pflichtfelder müssen ausgefüllt werden !
 const QString Kennwortmeldung = u"Kennwort und Kennwort Wiederholung müssen übereinstimmen !\n\nBitte ändern ... "_s;
 
 // The employees window on the care database of fixtures/mitarbeiter.sql:
-// 1 Administrator ("admin", hash of "vandrel"), 2 Berger ("aberger",
-// "pflege"), 3 Claassen ("jclaassen", a long password, unknown department),
-// 4 Dorn ("ödorn", no password, no department).
+// 1 Administrator ("admin", hash of "vandrel", Verwaltung), 2 Berger
+// ("aberger", "pflege", Verwaltung), 3 Claassen ("jclaassen", a long
+// password, unknown department, unknown role value 7), 4 Dorn ("ödorn", no
+// password, no department, Pflegeleitung). The logged-in employee is admin.
 struct Fenster
 {
     TestDatabases db;
@@ -39,6 +44,7 @@ struct Fenster
 
     Fenster()
     {
+        Sitzung::anmelden(Benutzer{1, u"admin"_s, Rolle::Verwaltung});
         TestDatabases::runFile(*db.care, QStringLiteral(VANDREL_FIXTURES "/mitarbeiter.sql"));
         TestDatabases::followKeys(*db.care, {u"tbl_abteilungen"_s, u"tbl_mitarbeiter"_s});
         modul = std::make_unique<TDatenModul>(db.care.get(), db.catalogue.get());
@@ -110,6 +116,21 @@ struct Fenster
         return n;
     }
     int zeile(qint64 ma_id) const { return form->qry_mitarbeiter->findRow(u"ma_id"_s, ma_id); }
+    // The log, oldest first, as "event: text".
+    QStringList protokoll() const
+    {
+        QStringList eintraege;
+        QSqlQuery q(db.care->database());
+        q.exec(u"select prot_ereignis, prot_text from tbl_protokoll order by prot_id"_s);
+        while (q.next())
+            eintraege << q.value(0).toString() + u": "_s + q.value(1).toString();
+        return eintraege;
+    }
+    int verwaltung() const
+    {
+        return TestDatabases::scalar(*db.care, u"select count(*) from tbl_mitarbeiter where ma_prog_berechtigung = 2"_s)
+            .toInt();
+    }
     void klickZeile(qint64 ma_id)
     {
         form->PageControl1->setCurrentWidget(form->ListeSheet);
@@ -148,6 +169,17 @@ private slots:
     void sameLoginNameFromTwoWorkstations_secondIsRefused();
     void loginNamesSharedAlreadyAreNamedAndNoNewOneIsTaken();
     void refusedMoveKeepsBoxAndDetailsOnTheEmployee();
+    void roleBoxShowsTheStoredRoleAndWritesOnlyAChosenOne_data();
+    void roleBoxShowsTheStoredRoleAndWritesOnlyAChosenOne();
+    void roleAndPasswordChangesAreLoggedWithTheirStoreAndNoPassword();
+    void changeWhoseLogEntryFailsIsNotStored_data();
+    void changeWhoseLogEntryFailsIsNotStored();
+    void refusedRoleChangeLeavesEverythingAsStored_data();
+    void refusedRoleChangeLeavesEverythingAsStored();
+    void lastAdministratorStaysWhenTwoWorkstationsTakeTheOtherOne_data();
+    void lastAdministratorStaysWhenTwoWorkstationsTakeTheOtherOne();
+    void noRoleChangeSlipsBetweenTheCountAndTheWrite_data();
+    void noRoleChangeSlipsBetweenTheCountAndTheWrite();
 };
 
 void tst_MitarbeiterStamm::refusedSaveNamesTheProblemAndMarksTheField_data()
@@ -669,6 +701,417 @@ void tst_MitarbeiterStamm::refusedMoveKeepsBoxAndDetailsOnTheEmployee()
     QCOMPARE(t.form->NameEdit->text(), u"Berger"_s);
     QCOMPARE(t.form->qry_mitarbeiter->state(), Dataset::State::Edit);
     QCOMPARE(t.wert(u"ma_vorname"_s, 2).toString(), u"Anna"_s);
+}
+
+namespace {
+
+// Chooses on the closed role box as a person does: "Home", "Up", "Down" by
+// key, "Rad" one notch of the wheel upwards, "Liste N" the entry N of the
+// drop-down by a click.
+void rolleWaehlen(RollenCombo *box, const QString &schritt)
+{
+    box->setFocus();
+    if (schritt == u"Home")
+        QTest::keyClick(box, Qt::Key_Home);
+    else if (schritt == u"Up")
+        QTest::keyClick(box, Qt::Key_Up);
+    else if (schritt == u"Down")
+        QTest::keyClick(box, Qt::Key_Down);
+    else if (schritt == u"Rad") {
+        const QPointF mitte = QRectF(box->rect()).center();
+        QWheelEvent rad(mitte, box->mapToGlobal(mitte), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &rad);
+    } else if (schritt.startsWith(u"Liste ")) {
+        box->showPopup();
+        QAbstractItemView *liste = box->view();
+        const QModelIndex eintrag = liste->model()->index(schritt.mid(6).toInt(), 0);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(eintrag).center());
+    }
+}
+
+const QString rolleGeaendert = u"Rolle geändert: "_s;
+const QString kennwortGeaendert = u"Kennwort geändert: "_s;
+
+} // namespace
+
+void tst_MitarbeiterStamm::roleBoxShowsTheStoredRoleAndWritesOnlyAChosenOne_data()
+{
+    QTest::addColumn<qint64>("ma_id");
+    QTest::addColumn<QString>("wiederholung");
+    QTest::addColumn<QString>("schritt");
+    QTest::addColumn<QString>("angezeigt");
+    QTest::addColumn<int>("gespeichert");
+    QTest::addColumn<QString>("protokoll");
+
+    const QString unbekannt = u"unbekannter Wert 7, gilt als „Pflege“"_s;
+    const QString claassen = u"ein viel laengeres Kennwort"_s;
+    QTest::newRow("unknown value kept when another field is saved")
+        << qint64(3) << claassen << QString() << unbekannt << 7 << QString();
+    QTest::newRow("unknown value replaced by the Home key")
+        << qint64(3) << claassen << u"Home"_s << unbekannt << 0
+        << u"Mitarbeiter Nr. 3 (jclaassen): unbekannter Wert 7, gilt als „Pflege“ → Pflege"_s;
+    QTest::newRow("unknown value replaced by the wheel")
+        << qint64(3) << claassen << u"Rad"_s << unbekannt << 2
+        << u"Mitarbeiter Nr. 3 (jclaassen): unbekannter Wert 7, gilt als „Pflege“ → Verwaltung"_s;
+    QTest::newRow("Verwaltung lowered by the Up key, admin keeps it")
+        << qint64(2) << u"pflege"_s << u"Up"_s << u"Verwaltung"_s << 1
+        << u"Mitarbeiter Nr. 2 (aberger): Verwaltung → Pflegeleitung"_s;
+    QTest::newRow("Verwaltung lowered in the drop-down")
+        << qint64(2) << u"pflege"_s << u"Liste 0"_s << u"Verwaltung"_s << 0
+        << u"Mitarbeiter Nr. 2 (aberger): Verwaltung → Pflege"_s;
+    QTest::newRow("the role shown chosen again") << qint64(2) << u"pflege"_s << u"Liste 2"_s << u"Verwaltung"_s << 2
+                                                 << QString();
+}
+
+void tst_MitarbeiterStamm::roleBoxShowsTheStoredRoleAndWritesOnlyAChosenOne()
+{
+    QFETCH(qint64, ma_id);
+    QFETCH(QString, wiederholung);
+    QFETCH(QString, schritt);
+    QFETCH(QString, angezeigt);
+    QFETCH(int, gespeichert);
+    QFETCH(QString, protokoll);
+    Fenster t;
+    RollenCombo *box = t.form->RolleCombo;
+    QCOMPARE(box->accessibleName(), u"Rolle"_s);
+    QVERIFY(box->isEnabled());
+    t.waehlen(ma_id);
+    QCOMPARE(box->currentText(), angezeigt);
+    rolleWaehlen(box, schritt);
+    t.tippen(u"Telefon1Edit"_s, u"0521 77"_s);
+    t.tippen(u"WiederholungEdit"_s, wiederholung);
+    t.speichern();
+
+    QCOMPARE(t.messages.texts, QStringList());
+    QCOMPARE(t.wert(u"ma_prog_berechtigung"_s, ma_id).toInt(), gespeichert);
+    QCOMPARE(t.wert(u"ma_telefon_1"_s, ma_id).toString(), u"0521 77"_s);
+    QCOMPARE(t.protokoll(), protokoll.isEmpty() ? QStringList() : QStringList{rolleGeaendert + protokoll});
+    // The box shows what is stored now, and other employees their own.
+    QCOMPARE(box->currentText(), RollenCombo::rollenText(gespeichert));
+    t.waehlen(4);
+    QCOMPARE(box->currentText(), u"Pflegeleitung"_s);
+    QCOMPARE(box->count(), 3);
+}
+
+// Each way of storing an employee writes its log entries with it, by the
+// logged-in employee, naming the employee and never the password.
+void tst_MitarbeiterStamm::roleAndPasswordChangesAreLoggedWithTheirStoreAndNoPassword()
+{
+    struct Fall
+    {
+        const char *name;
+        std::function<void(Fenster &)> aendern;
+        QStringList protokoll;
+    };
+    const QString berger = u"Mitarbeiter Nr. 2 (aberger)"_s;
+    const QString engel = u"Mitarbeiter Nr. 5 (pengel)"_s;
+    const QList<Fall> faelle{
+        {"another field only",
+         [](Fenster &t) {
+             t.waehlen(2);
+             t.tippen(u"Telefon1Edit"_s, u"0521 1"_s);
+             t.tippen(u"WiederholungEdit"_s, u"pflege"_s);
+             t.speichern();
+         },
+         {}},
+        {"new password saved",
+         [](Fenster &t) {
+             t.waehlen(2);
+             t.kennwortTippen(u"Sommer25"_s);
+             t.tippen(u"WiederholungEdit"_s, u"Sommer25"_s);
+             t.speichern();
+         },
+         {kennwortGeaendert + berger + u": neues Kennwort"_s}},
+        {"new password stored by leaving the employee",
+         [](Fenster &t) {
+             t.waehlen(2);
+             t.kennwortTippen(u"Sommer25"_s);
+             t.tippen(u"WiederholungEdit"_s, u"Sommer25"_s);
+             t.klickZeile(3);
+         },
+         {kennwortGeaendert + berger + u": neues Kennwort"_s}},
+        {"role stored by leaving the employee",
+         [](Fenster &t) {
+             t.waehlen(2);
+             rolleWaehlen(t.form->RolleCombo, u"Up"_s);
+             t.klickZeile(3);
+         },
+         {rolleGeaendert + berger + u": Verwaltung → Pflegeleitung"_s}},
+        {"role and password in one save",
+         [](Fenster &t) {
+             t.waehlen(2);
+             rolleWaehlen(t.form->RolleCombo, u"Home"_s);
+             t.kennwortTippen(u"Sommer25"_s);
+             t.tippen(u"WiederholungEdit"_s, u"Sommer25"_s);
+             t.speichern();
+         },
+         {rolleGeaendert + berger + u": Verwaltung → Pflege"_s, kennwortGeaendert + berger + u": neues Kennwort"_s}},
+        {"new employee with a role",
+         [](Fenster &t) {
+             t.neu(u"pengel"_s, u"Winter24"_s, u"PE"_s);
+             rolleWaehlen(t.form->RolleCombo, u"Liste 2"_s);
+             t.speichern();
+         },
+         {rolleGeaendert + engel + u": neu → Verwaltung"_s, kennwortGeaendert + engel + u": erstes Kennwort"_s}},
+        {"new employee in care",
+         [](Fenster &t) {
+             t.neu(u"pengel"_s, u"Winter24"_s, u"PE"_s);
+             t.speichern();
+         },
+         {kennwortGeaendert + engel + u": erstes Kennwort"_s}},
+    };
+    for (const Fall &fall : faelle) {
+        Fenster t;
+        fall.aendern(t);
+        QVERIFY2(t.messages.texts.isEmpty(), qPrintable(QString::fromUtf8(fall.name) + t.messages.texts.join(u'|')));
+        QVERIFY2(!t.form->qry_mitarbeiter->isEditing(), fall.name);
+        QCOMPARE(t.protokoll(), fall.protokoll);
+        const QString hashes = TestDatabases::scalar(*t.db.care, u"select max(ma_kennwort) from tbl_mitarbeiter "
+                                                                  "where ma_id in (2, 5)"_s).toString();
+        QSqlQuery q(t.db.care->database());
+        q.exec(u"select prot_ma_id, prot_anmeldename, prot_text from tbl_protokoll"_s);
+        while (q.next()) {
+            QCOMPARE(q.value(0).toInt(), 1);
+            QCOMPARE(q.value(1).toString(), u"admin"_s);
+            for (const QString &geheim : {u"Sommer25"_s, u"Winter24"_s, u"pflege"_s, hashes})
+                QVERIFY2(!q.value(2).toString().contains(geheim), fall.name);
+        }
+    }
+}
+
+void tst_MitarbeiterStamm::changeWhoseLogEntryFailsIsNotStored_data()
+{
+    QTest::addColumn<bool>("verlassen");
+    QTest::newRow("saved") << false;
+    QTest::newRow("stored by leaving the employee") << true;
+}
+
+// The log cannot be written (here: its table is gone): the change it
+// records is not stored either, and the window shows what is stored.
+void tst_MitarbeiterStamm::changeWhoseLogEntryFailsIsNotStored()
+{
+    QFETCH(bool, verlassen);
+    Fenster t;
+    TestDatabases::run(*t.db.care, u"drop table tbl_protokoll"_s);
+    t.waehlen(2);
+    rolleWaehlen(t.form->RolleCombo, u"Up"_s);
+    t.kennwortTippen(u"Sommer25"_s);
+    t.tippen(u"WiederholungEdit"_s, u"Sommer25"_s);
+    if (verlassen)
+        t.klickZeile(3);
+    else
+        t.speichern();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(t.messages.texts.size(), 1);
+    QCOMPARE(t.wert(u"ma_prog_berechtigung"_s, 2).toInt(), 2);
+    QCOMPARE(t.wert(u"ma_kennwort"_s, 2).toString(), u"pflege"_s);
+    QVERIFY(t.wert(u"ma_geaendert_von"_s, 2).isNull());
+    QVERIFY(!t.form->qry_mitarbeiter->isEditing());
+    QVERIFY(t.form->qry_mitarbeiter->locate(u"ma_id"_s, 2));
+    QCOMPARE(t.form->qry_mitarbeiter->asInteger(u"ma_prog_berechtigung"_s), 2);
+}
+
+void tst_MitarbeiterStamm::refusedRoleChangeLeavesEverythingAsStored_data()
+{
+    QTest::addColumn<QString>("vorher");   // run before the window opens
+    QTest::addColumn<qint64>("ma_id");
+    QTest::addColumn<QString>("wiederholung");
+    QTest::addColumn<bool>("sitzungVerliertVerwaltung");
+    QTest::addColumn<QString>("meldung");
+
+    QTest::newRow("the last Verwaltung lowered")
+        << u"update tbl_mitarbeiter set ma_prog_berechtigung = 0 where ma_id = 1"_s << qint64(2) << u"pflege"_s
+        << false
+        << u"Der letzte Mitarbeiter mit der Rolle „Verwaltung“ kann diese Rolle nicht abgeben !\n\n"
+           "Bitte erst einem anderen Mitarbeiter die Rolle „Verwaltung“ geben und erneut versuchen ... "_s;
+    QTest::newRow("own role") << QString() << qint64(1) << u"vandrel"_s << false
+                              << u"Die eigene Rolle kann nicht geändert werden !\n\nBitte als anderer Mitarbeiter "
+                                 "mit der Rolle „Verwaltung“ anmelden und erneut versuchen ... "_s;
+    QTest::newRow("session without Verwaltung meanwhile")
+        << QString() << qint64(2) << u"pflege"_s << true
+        << u"Dafür ist die Rolle „Verwaltung“ nötig; Sie sind mit der Rolle „Pflegeleitung“ angemeldet."_s;
+}
+
+void tst_MitarbeiterStamm::refusedRoleChangeLeavesEverythingAsStored()
+{
+    QFETCH(QString, vorher);
+    QFETCH(qint64, ma_id);
+    QFETCH(QString, wiederholung);
+    QFETCH(bool, sitzungVerliertVerwaltung);
+    QFETCH(QString, meldung);
+    Fenster t;
+    if (!vorher.isEmpty()) {
+        TestDatabases::run(*t.db.care, vorher);
+        t.form.reset();
+        t.form = std::make_unique<TMitarbeiterStammForm>(t.db.care.get(), [] { return 1; });
+        t.form->show();
+        t.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t.form.get()));
+    }
+    const int verwaltung = t.verwaltung();
+    t.waehlen(ma_id);
+    rolleWaehlen(t.form->RolleCombo, u"Up"_s);
+    t.tippen(u"Telefon1Edit"_s, u"0521 9"_s);
+    t.tippen(u"WiederholungEdit"_s, wiederholung);
+    // What was chosen before the session lost Verwaltung is refused by the save.
+    if (sitzungVerliertVerwaltung)
+        Sitzung::anmelden(Benutzer{1, u"admin"_s, Rolle::Pflegeleitung});
+    t.speichern();
+
+    QCOMPARE(t.messages.texts, QStringList{meldung});
+    QCOMPARE(t.verwaltung(), verwaltung);
+    QCOMPARE(t.wert(u"ma_prog_berechtigung"_s, ma_id).toInt(), 2);
+    QVERIFY(t.wert(u"ma_telefon_1"_s, ma_id).isNull());
+    QCOMPARE(t.protokoll(), QStringList());
+    // The employee waits in the window to be corrected or discarded.
+    QCOMPARE(t.form->qry_mitarbeiter->state(), Dataset::State::Edit);
+    if (!sitzungVerliertVerwaltung) {
+        QCOMPARE(QApplication::focusWidget(), t.form->RolleCombo);
+        return;
+    }
+    // Discarded, the employee shows a box that no longer takes a choice.
+    QTest::mouseClick(t.form->MaCancelBtn, Qt::LeftButton);
+    QVERIFY(!t.form->RolleCombo->isEnabled());
+    QCOMPARE(t.form->RolleCombo->toolTip(), RolleNoetigText(Rolle::Verwaltung));
+    rolleWaehlen(t.form->RolleCombo, u"Home"_s);
+    QCOMPARE(t.form->RolleCombo->currentText(), u"Verwaltung"_s);
+    QCOMPARE(t.form->qry_mitarbeiter->state(), Dataset::State::Browse);
+}
+
+namespace {
+
+// What one workstation does to the employee it has chosen.
+enum class Tat { Rolle, Loeschen };
+
+void tun(Fenster &t, TMitarbeiterStammForm *form, Tat tat, qint64 ma_id, const QString &wiederholung)
+{
+    form->MaCombo->setKeyValue(ma_id);
+    if (tat == Tat::Loeschen) {
+        form->PageControl1->setCurrentWidget(form->ListeSheet);
+        form->DBGrid1->setFocus();
+        QTest::keyClick(form->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        return;
+    }
+    form->PageControl1->setCurrentWidget(form->DetailSheet);
+    rolleWaehlen(form->RolleCombo, u"Home"_s);
+    t.tippen(u"WiederholungEdit"_s, wiederholung, form);
+    QTest::mouseClick(form->MaSpeicherBtn, Qt::LeftButton);
+}
+
+} // namespace
+
+void tst_MitarbeiterStamm::lastAdministratorStaysWhenTwoWorkstationsTakeTheOtherOne_data()
+{
+    QTest::addColumn<int>("ersteTat");
+    QTest::addColumn<int>("zweiteTat");
+    QTest::addColumn<QString>("meldung");
+    const QString abgeben = u"Der letzte Mitarbeiter mit der Rolle „Verwaltung“ kann diese Rolle nicht abgeben !\n\n"
+                            "Bitte erst einem anderen Mitarbeiter die Rolle „Verwaltung“ geben und erneut versuchen ... "_s;
+    const QString loeschen = u"Der letzte Mitarbeiter mit der Rolle „Verwaltung“ kann nicht gelöscht werden !\n\n"
+                             "Bitte erst einem anderen Mitarbeiter die Rolle „Verwaltung“ geben und erneut versuchen ... "_s;
+    QTest::newRow("both lowered") << int(Tat::Rolle) << int(Tat::Rolle) << abgeben;
+    QTest::newRow("lowered, then deleted") << int(Tat::Rolle) << int(Tat::Loeschen) << loeschen;
+    QTest::newRow("deleted, then lowered") << int(Tat::Loeschen) << int(Tat::Rolle) << abgeben;
+    QTest::newRow("both deleted") << int(Tat::Loeschen) << int(Tat::Loeschen) << loeschen;
+}
+
+// admin (1) and Berger (2) are the two employees with Verwaltung. Both
+// windows have read them so; admin's workstation takes the role from Berger
+// (or deletes her), then Berger's workstation does the same to admin.
+void tst_MitarbeiterStamm::lastAdministratorStaysWhenTwoWorkstationsTakeTheOtherOne()
+{
+    QFETCH(int, ersteTat);
+    QFETCH(int, zweiteTat);
+    QFETCH(QString, meldung);
+    Fenster t;
+    const std::unique_ptr<DbConnection> b = t.zweiterArbeitsplatz();
+    TMitarbeiterStammForm zweites(b.get(), [] { return 2; });
+    zweites.show();
+    QCOMPARE(t.verwaltung(), 2);
+
+    tun(t, t.form.get(), Tat(ersteTat), 2, u"pflege"_s);
+    QCOMPARE(t.messages.texts, QStringList());
+    QCOMPARE(t.verwaltung(), 1);
+    tun(t, &zweites, Tat(zweiteTat), 1, u"vandrel"_s);
+
+    QCOMPARE(t.messages.texts, QStringList{meldung});
+    QCOMPARE(t.verwaltung(), 1);
+    QCOMPARE(t.wert(u"ma_prog_berechtigung"_s, 1).toInt(), 2);
+    QVERIFY(t.wert(u"ma_geaendert_von"_s, 1).isNull());
+    const QStringList protokoll = t.protokoll();
+    QCOMPARE(protokoll.size(), ersteTat == int(Tat::Rolle) ? 1 : 0);
+    QCOMPARE(zweites.qry_mitarbeiter->findRow(u"ma_id"_s, 1) >= 0, true);
+}
+
+namespace {
+
+// The employees window whose check before storing or deleting runs between
+// at its end: what another workstation does there happens between the
+// count and the write.
+class MitZwischenschritt : public TMitarbeiterStammForm
+{
+public:
+    MitZwischenschritt(DbConnection *DB, std::function<void()> zwischen)
+        : TMitarbeiterStammForm(DB, [] { return 1; }), m_zwischen(std::move(zwischen))
+    {}
+
+protected:
+    QString speichernVerhindert() override
+    {
+        const QString grund = TMitarbeiterStammForm::speichernVerhindert();
+        m_zwischen();
+        return grund;
+    }
+    QString loeschenVerhindert() override
+    {
+        const QString grund = TMitarbeiterStammForm::loeschenVerhindert();
+        m_zwischen();
+        return grund;
+    }
+
+private:
+    std::function<void()> m_zwischen;
+};
+
+} // namespace
+
+void tst_MitarbeiterStamm::noRoleChangeSlipsBetweenTheCountAndTheWrite_data()
+{
+    QTest::addColumn<int>("tat");
+    QTest::newRow("lowered") << int(Tat::Rolle);
+    QTest::newRow("deleted") << int(Tat::Loeschen);
+}
+
+// While this workstation counts the employees with Verwaltung and then
+// takes the role from Berger, another one tries to take it from admin.
+void tst_MitarbeiterStamm::noRoleChangeSlipsBetweenTheCountAndTheWrite()
+{
+    QFETCH(int, tat);
+    Fenster t;
+    t.form.reset();
+    const std::unique_ptr<DbConnection> b = t.zweiterArbeitsplatz();
+    // The other workstation waits only a moment for what this one holds.
+    QSqlQuery(b->database()).exec(b->engine() == Dialect::Engine::SQLite ? u"PRAGMA busy_timeout = 200"_s
+                                                                          : u"SET lock_timeout = 200"_s);
+    bool dazwischen = false;
+    auto form = std::make_unique<MitZwischenschritt>(t.db.care.get(), [&] {
+        try {
+            TestDatabases::run(*b, u"update tbl_mitarbeiter set ma_prog_berechtigung = 0 where ma_id = 1"_s);
+            dazwischen = true;
+        } catch (const Exception &) {
+            // Kept waiting until this workstation's write is over.
+        }
+    });
+    form->show();
+    tun(t, form.get(), Tat(tat), 2, u"pflege"_s);
+
+    QVERIFY2(!dazwischen, "the other workstation wrote between the count and the write");
+    QCOMPARE(t.messages.texts, QStringList());
+    QCOMPARE(t.verwaltung(), 1);
+    QCOMPARE(t.wert(u"ma_prog_berechtigung"_s, 1).toInt(), 2);
+    form.reset();
 }
 
 QTEST_MAIN(tst_MitarbeiterStamm)

@@ -3,6 +3,7 @@
 #include "Aerztestammfrm.h"
 #include "Klientenstammfrm.h"
 #include "Listedruckfrm.h"
+#include "Sitzung.h"
 #include "Stammfrm.h"
 #include "dataset.h"
 #include "datasetmodel.h"
@@ -11,6 +12,7 @@
 #include "dbedit.h"
 #include "dbgrid.h"
 #include "dblookupcombo.h"
+#include "recordingdesktop.h"
 #include "recordingmessages.h"
 #include "report.h"
 #include "reportpreview.h"
@@ -18,6 +20,7 @@
 #include "testdatabases.h"
 #include "windowrule.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
@@ -29,7 +32,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A master-data window on a fresh care database with three records, the
-// logged-in employee being the initial one (id 1, login "admin").
+// logged-in employee being the initial one (id 1, login "admin"), who
+// administers unless a test says otherwise.
 struct Offen
 {
     const StammFenster &art;
@@ -39,14 +43,22 @@ struct Offen
     qint32 benutzer = 1;
     QPointer<TStammForm> form;
 
-    explicit Offen(const StammFenster &art) : art(art)
+    explicit Offen(const StammFenster &art, Rolle rolle = Rolle::Verwaltung) : art(art)
     {
+        Sitzung::anmelden(Benutzer{1, u"admin"_s, rolle});
         TestDatabases::run(*db.care, art.fixture);
         TestDatabases::followKeys(*db.care, {art.tabelle});
         modul = std::make_unique<TDatenModul>(db.care.get(), db.catalogue.get());
-        form = art.erzeugen(db.care.get(), [this] { return benutzer; });
+        try {
+            form = art.erzeugen(db.care.get(), [this] { return benutzer; });
+        } catch (const Exception &e) {
+            verweigert = e.message();
+            return;
+        }
         form->show();
     }
+    // Why the window did not open, or empty.
+    QString verweigert;
     ~Offen() { delete form.data(); }
 
     QVariant wert(const QString &spalte, qint64 schluessel) const
@@ -212,6 +224,8 @@ private slots:
     void noReferenceSlipsInBetweenCheckAndDelete();
     void refusedMoveLeavesBoxAndDetailsOnTheEditedRecord_data();
     void refusedMoveLeavesBoxAndDetailsOnTheEditedRecord();
+    void windowAndListButtonsFollowTheRole_data();
+    void windowAndListButtonsFollowTheRole();
 };
 
 void tst_Stammdaten::buttonsFollowTheRecordState()
@@ -618,6 +632,76 @@ void tst_Stammdaten::refusedMoveLeavesBoxAndDetailsOnTheEditedRecord()
     if (wie == u"geändert")
         QCOMPARE(t.form->Combo->keyValue().toLongLong(), key);
     QVERIFY(t.einig());
+}
+
+void tst_Stammdaten::windowAndListButtonsFollowTheRole_data()
+{
+    QTest::addColumn<int>("fenster");
+    QTest::addColumn<int>("rolle");
+    QTest::addColumn<QString>("verweigert");
+    // Departments need Pflegeleitung, employees Verwaltung; clients and
+    // doctors are open to everyone, their printed list and export are not.
+    const QHash<QString, Rolle> noetig{{u"Abteilungen"_s, Rolle::Pflegeleitung},
+                                       {u"Mitarbeiter"_s, Rolle::Verwaltung},
+                                       {u"Ärzte"_s, Rolle::Pflege},
+                                       {u"Klienten"_s, Rolle::Pflege}};
+    for (int i = 0; i < stammFenster().size(); ++i) {
+        const Rolle fensterRolle = noetig.value(stammFenster()[i].name);
+        for (Rolle rolle : {Rolle::Pflege, Rolle::Pflegeleitung, Rolle::Verwaltung}) {
+            const QString text = RolleReicht(rolle, fensterRolle)
+                ? QString()
+                : u"Dafür ist %1 „%2“ nötig; Sie sind mit der Rolle „%3“ angemeldet."_s.arg(
+                      fensterRolle == Rolle::Verwaltung ? u"die Rolle"_s : u"mindestens die Rolle"_s,
+                      RolleName(fensterRolle), RolleName(rolle));
+            QTest::addRow("%s as %s", qPrintable(stammFenster()[i].name), qPrintable(RolleName(rolle)))
+                << i << int(rolle) << text;
+        }
+    }
+}
+
+void tst_Stammdaten::windowAndListButtonsFollowTheRole()
+{
+    QFETCH(int, fenster);
+    QFETCH(int, rolle);
+    QFETCH(QString, verweigert);
+    RecordingDesktop desktop;
+    Offen t(stammFenster()[fenster], Rolle(rolle));
+    QCOMPARE(t.verweigert, verweigert);
+    if (!verweigert.isEmpty()) {
+        QVERIFY(!t.form);
+        return;
+    }
+    const bool listen = RolleReicht(Rolle(rolle), Rolle::Pflegeleitung);
+    t.form->PageControl1->setCurrentWidget(t.form->ListeSheet);
+    const auto vorschau = [&t] {
+        const auto druck = t.form->findChildren<TListeDruckForm *>();
+        return !druck.isEmpty() && druck[0]->Bericht->previewWindow();
+    };
+    for (QPushButton *knopf : {t.form->ListeDruckenBtn, t.form->ListenExcelExportBtn}) {
+        QVERIFY(knopf->isVisible());
+        QCOMPARE(knopf->isEnabled(), listen);
+        QCOMPARE(knopf->toolTip(), listen ? QString() : RolleNoetigText(Rolle::Pflegeleitung));
+    }
+    // Editing a record leaves them as the role has them.
+    tippenIn(t.textEdit(), u" x"_s);
+    QCOMPARE(t.form->ListeDruckenBtn->isEnabled(), listen);
+    QTest::mouseClick(t.form->CancelBtn, Qt::LeftButton);
+    if (listen)
+        return;
+    QTest::mouseClick(t.form->ListeDruckenBtn, Qt::LeftButton);
+    QTest::mouseClick(t.form->ListenExcelExportBtn, Qt::LeftButton);
+    QCOMPARE(t.messages.texts, QStringList());
+    // Should a rule of the window ever enable them, the click itself is refused.
+    for (QPushButton *knopf : {t.form->ListeDruckenBtn, t.form->ListenExcelExportBtn}) {
+        knopf->setEnabled(true);
+        knopf->setFocus();
+        QTest::keyClick(knopf, Qt::Key_Space);
+    }
+    const QString nurLeitung =
+        u"Dafür ist mindestens die Rolle „Pflegeleitung“ nötig; Sie sind mit der Rolle „Pflege“ angemeldet."_s;
+    QCOMPARE(t.messages.texts, (QStringList{nurLeitung, nurLeitung}));
+    QVERIFY(!vorschau());
+    QCOMPARE(desktop.urls, QList<QUrl>());
 }
 
 QTEST_MAIN(tst_Stammdaten)
