@@ -10,10 +10,14 @@
 #include "Loginfrm.h"
 #include "Mitarbeiterstammfrm.h"
 #include "Parameterfrm.h"
+#include "Protokoll.h"
+#include "Protokollfrm.h"
+#include "Sitzung.h"
 #include "Sqldirektfrm.h"
 #include "Vandrelaboutfrm.h"
 #include "Standardzuordnungenfrm.h"
 #include "Pflegedatenbank.h"
+#include "dataset.h"
 #include "dbconnection.h"
 #include "desktop.h"
 #include "dialogs.h"
@@ -22,13 +26,17 @@
 #include "messages.h"
 #include "windowrule.h"
 
+#include <algorithm>
 #include <memory>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -84,12 +92,15 @@ TVandrelMainForm::TVandrelMainForm(const QString &programmVerzeichnis)
         statusBar()->addWidget(Statuszeile[i], i == 1 ? 1 : 0);
     }
     Statuszeile[0]->setAccessibleName(u"Benutzer"_s);
+    menueFreigeben();
 
     datenbankenFinden();
 }
 
 TVandrelMainForm::~TVandrelMainForm()
 {
+    // The session lives with the window that holds it.
+    Sitzung::abmelden();
     if (VandrelMainForm == this)
         VandrelMainForm = nullptr;
 }
@@ -107,6 +118,7 @@ void TVandrelMainForm::menueAnlegen()
     Datei1->setObjectName(u"Datei1"_s);
     Parametereingeben1 = action(Datei1, u"Parameter eingeben"_s, u"Parametereingeben1"_s);
     SQLSkripteausfhren1 = action(Datei1, u"SQL-Skripte ausführen"_s, u"SQLSkripteausfhren1"_s);
+    Protokoll1 = action(Datei1, u"Protokoll"_s, u"Protokoll1"_s);
     separator(Datei1, u"N6"_s);
     aktuelleBenutzerabmelden1 = action(Datei1, u"aktuellen Benutzer abmelden"_s, u"aktuelleBenutzerabmelden1"_s);
     separator(Datei1, u"N1"_s);
@@ -133,6 +145,18 @@ void TVandrelMainForm::menueAnlegen()
     separator(Hilfe1, u"N7"_s);
     berQuendor1 = action(Hilfe1, u"Über Vandrel Tessaro"_s, u"berQuendor1"_s);
 
+    // A disabled item says in its tooltip which role it needs.
+    for (QMenu *menu : {Datei1, Stammdaten1, K1, Hilfe1})
+        menu->setToolTipsVisible(true);
+    m_rollenPunkte = {
+        {Abteilungen1, Rolle::Pflegeleitung},
+        {StandardZuordnungenvon1, Rolle::Pflegeleitung},
+        {Mitarbeiter1, Rolle::Verwaltung},
+        {Parametereingeben1, Rolle::Verwaltung},
+        {SQLSkripteausfhren1, Rolle::Verwaltung},
+        {Protokoll1, Rolle::Verwaltung},
+    };
+
     connect(Klienten1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Klienten1Click));
     connect(Abteilungen1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Abteilungen1Click));
     connect(Mitarbeiter1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Mitarbeiter1Click));
@@ -140,6 +164,7 @@ void TVandrelMainForm::menueAnlegen()
     connect(rzte1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::rzte1Click));
     connect(Parametereingeben1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Parametereingeben1Click));
     connect(SQLSkripteausfhren1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::SQLSkripteausfhren1Click));
+    connect(Protokoll1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Protokoll1Click));
     connect(StandardZuordnungenvon1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::StandardZuordnungenvon1Click));
     connect(aktuelleBenutzerabmelden1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::aktuelleBenutzerabmelden1Click));
     connect(Beenden1, &QAction::triggered, this, guarded(this, &TVandrelMainForm::Beenden1Click));
@@ -229,6 +254,15 @@ void TVandrelMainForm::setBenutzerAnzeige(const QString &text)
     Statuszeile[0]->setText(text);
 }
 
+void TVandrelMainForm::menueFreigeben()
+{
+    for (const auto &[punkt, rolle] : m_rollenPunkte) {
+        const bool darf = Sitzung::darf(rolle);
+        punkt->setEnabled(darf);
+        punkt->setToolTip(darf ? QString() : RolleNoetigText(rolle));
+    }
+}
+
 void TVandrelMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -258,6 +292,8 @@ void TVandrelMainForm::Anmelden()
     }
     BenutzerId = login->MitarbeiterId;
     BenutzerName = login->BenutzerEdit->text();
+    Sitzung::anmelden({BenutzerId, BenutzerName, RolleAusWert(login->ProgBerechtigung)});
+    menueFreigeben();
     setBenutzerAnzeige(u"Benutzer : "_s + BenutzerName);
     login->close();
     emit Angemeldet();
@@ -266,6 +302,7 @@ void TVandrelMainForm::Anmelden()
 
 void TVandrelMainForm::Klienten1Click()
 {
+    Sitzung::verlangen(Rolle::Pflege);
     WindowRule::open(KlientenVandrelForm, [this] {
         auto *form = new TKlientenVandrelForm(DB, ORG_DB, [this] { return BenutzerId; }, BildschirmHoehe);
         // What the planning did last stands in the status line, no dialog needed.
@@ -276,6 +313,7 @@ void TVandrelMainForm::Klienten1Click()
 
 void TVandrelMainForm::Abteilungen1Click()
 {
+    Sitzung::verlangen(Rolle::Pflegeleitung);
     WindowRule::open(AbteilungenForm, [this] {
         return new TAbteilungenForm(DB, [this] { return BenutzerId; }, this);
     }, WindowRule::Kind::TopLevel, BildschirmHoehe);
@@ -283,6 +321,7 @@ void TVandrelMainForm::Abteilungen1Click()
 
 void TVandrelMainForm::Mitarbeiter1Click()
 {
+    Sitzung::verlangen(Rolle::Verwaltung);
     WindowRule::open(MitarbeiterStammForm, [this] {
         return new TMitarbeiterStammForm(DB, [this] { return BenutzerId; }, this);
     }, WindowRule::Kind::TopLevel, BildschirmHoehe);
@@ -290,6 +329,7 @@ void TVandrelMainForm::Mitarbeiter1Click()
 
 void TVandrelMainForm::Klienten2Click()
 {
+    Sitzung::verlangen(Rolle::Pflege);
     WindowRule::open(KlientenStammForm, [this] {
         return new TKlientenStammForm(DB, [this] { return BenutzerId; }, this);
     }, WindowRule::Kind::TopLevel, BildschirmHoehe);
@@ -297,6 +337,7 @@ void TVandrelMainForm::Klienten2Click()
 
 void TVandrelMainForm::rzte1Click()
 {
+    Sitzung::verlangen(Rolle::Pflege);
     WindowRule::open(AerzteStammForm, [this] {
         return new TAerzteStammForm(DB, [this] { return BenutzerId; }, this);
     }, WindowRule::Kind::TopLevel, BildschirmHoehe);
@@ -304,6 +345,7 @@ void TVandrelMainForm::rzte1Click()
 
 void TVandrelMainForm::StandardZuordnungenvon1Click()
 {
+    Sitzung::verlangen(Rolle::Pflegeleitung);
     WindowRule::open(StandardZuordnungenForm, [this] {
         return new TStandardZuordnungenForm(DB, ORG_DB, this);
     }, WindowRule::Kind::StaysOnTop, BildschirmHoehe);
@@ -321,6 +363,7 @@ void TVandrelMainForm::planungSchliessen()
 // closed while they change and opened anew once they are saved.
 void TVandrelMainForm::Parametereingeben1Click()
 {
+    Sitzung::verlangen(Rolle::Verwaltung);
     planungSchliessen();
     WindowRule::open(ParameterForm, [this] {
         auto *form = new TParameterForm;
@@ -332,17 +375,105 @@ void TVandrelMainForm::Parametereingeben1Click()
 // A script may change the tables the care-planning window shows.
 void TVandrelMainForm::SQLSkripteausfhren1Click()
 {
+    Sitzung::verlangen(Rolle::Verwaltung);
     planungSchliessen();
     WindowRule::open(SqlDirektForm, [this] {
         return new TSqlDirektForm(DB, ORG_DB, this);
     }, WindowRule::Kind::TopLevel, BildschirmHoehe);
 }
 
+void TVandrelMainForm::Protokoll1Click()
+{
+    Sitzung::verlangen(Rolle::Verwaltung);
+    WindowRule::open(ProtokollForm, [this] {
+        return new TProtokollForm(DB, this);
+    }, WindowRule::Kind::TopLevel, BildschirmHoehe);
+}
+
+bool TVandrelMainForm::fensterDesBenutzersSchliessen()
+{
+    QList<QPointer<QWidget>> fenster;
+    for (QMdiSubWindow *rahmen : Arbeitsflaeche->subWindowList())
+        if (rahmen->widget())
+            fenster << rahmen->widget();
+    const QWidgetList alle = QApplication::topLevelWidgets();
+    for (QWidget *w : alle) {
+        const Qt::WindowType art = w->windowType();
+        if (w == this || !w->isVisible() || art == Qt::Popup || art == Qt::ToolTip || art == Qt::Desktop)
+            continue;
+        fenster << w;
+    }
+
+    // A record being edited (typed into, or new) and not saved would go with
+    // its window; a typed text is written into the record only when its
+    // field is left, so the editing itself counts.
+    QStringList ungespeichert;
+    QWidget *erstes = nullptr;
+    for (const QPointer<QWidget> &w : std::as_const(fenster)) {
+        const QList<Dataset *> daten = w->findChildren<Dataset *>();
+        if (std::any_of(daten.cbegin(), daten.cend(), [](const Dataset *d) { return d->isEditing(); })) {
+            ungespeichert << u"„%1“"_s.arg(w->windowTitle());
+            if (!erstes)
+                erstes = w;
+        }
+    }
+    if (erstes) {
+        const QString wo = ungespeichert.size() == 1 ? u"Im Fenster"_s : u"In den Fenstern"_s;
+        const QString text = u"%1 %2 sind Änderungen nicht gespeichert; beim Abmelden gehen sie verloren."
+                             "\n\nAbmelden und die Änderungen verwerfen?"_s.arg(wo, ungespeichert.join(u", "_s));
+        if (!Messages::confirm(this, text)) {
+            WindowRule::bringToFront(erstes);
+            return false;
+        }
+    }
+
+    for (const QPointer<QWidget> &w : std::as_const(fenster))
+        if (w)
+            WindowRule::close(w);
+    // Closed windows are destroyed and their references empty before the
+    // next user logs on, so that user gets fresh windows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QStringList offen;
+    for (const QPointer<QWidget> &w : std::as_const(fenster))
+        if (w && w->isVisible())
+            offen << u"„%1“"_s.arg(w->windowTitle());
+    if (!offen.isEmpty()) {
+        Messages::error(this, u"Das Fenster %1 lässt sich nicht schließen; die Abmeldung ist abgebrochen.\n\n"
+                              "Bitte das Fenster schließen und erneut abmelden ..."_s.arg(offen.join(u", "_s)));
+        return false;
+    }
+    return true;
+}
+
+void TVandrelMainForm::sitzungBeenden(const QString &text)
+{
+    if (!Sitzung::angemeldet())
+        return;
+    // A log entry that cannot be written is told, but keeps nobody logged in.
+    try {
+        Protokoll::Schreiben(*DB, Protokoll::Ereignis::Abmeldung, text);
+    } catch (const Exception &e) {
+        Messages::error(this, e.message());
+    }
+    Sitzung::abmelden();
+    BenutzerId = 0;
+    menueFreigeben();
+}
+
+void TVandrelMainForm::closeEvent(QCloseEvent *event)
+{
+    sitzungBeenden(u"Programm beendet"_s);
+    QMainWindow::closeEvent(event);
+}
+
 void TVandrelMainForm::aktuelleBenutzerabmelden1Click()
 {
-    // The care-planning window of the user who leaves is gone before the
-    // next user logs on, so the log-on opens a fresh one.
-    planungSchliessen();
+    // Nothing of the user who leaves stays open for the next one: the
+    // care-planning window is gone too, so the log-on opens a fresh one.
+    if (!fensterDesBenutzersSchliessen())
+        return;
+    sitzungBeenden(QString());
     setBenutzerAnzeige(u"Benutzer : "_s);
     // What the last user did is no news for the next one.
     Statuszeile[1]->clear();

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "Rolle.h"
+
 #include <QMainWindow>
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 class DbConnection;
 class QAction;
@@ -31,7 +36,9 @@ public:
     // for several computers.
     void netzlaufwerkHinweisen();
 
-    // Shows the login and takes over its result (first showing and log-on).
+    // Shows the login and takes over its result (first showing and log-on):
+    // the employee and role become the session, and the menu offers what the
+    // role allows.
     void Anmelden();
 
     DbConnection *DB;
@@ -52,6 +59,7 @@ public:
     QMenu *Hilfe1;
     QAction *Parametereingeben1;
     QAction *SQLSkripteausfhren1;
+    QAction *Protokoll1;
     QAction *aktuelleBenutzerabmelden1;
     QAction *Beenden1;
     QAction *Abteilungen1;
@@ -72,6 +80,7 @@ public:
     void aktuelleBenutzerabmelden1Click();
     void Parametereingeben1Click();
     void SQLSkripteausfhren1Click();
+    void Protokoll1Click();
     void Beenden1Click();
     void OnlineHilfe1Click();
     void berQuendor1Click();
@@ -83,6 +92,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Closes the care-planning window, if one is open, at once.
@@ -90,7 +100,18 @@ private:
     void menueAnlegen();
     void datenbankenFinden();
     void setBenutzerAnzeige(const QString &text);
+    // Enables the items the logged-in employee's role allows; the others stay
+    // visible, disabled, with a tooltip naming the role they need.
+    void menueFreigeben();
+    // Closes every window the leaving user has open, so the next one finds
+    // none of it. Unsaved changes are named first: the user may keep them
+    // and stay logged in. Returns whether every window is gone.
+    bool fensterDesBenutzersSchliessen();
+    // Writes the log-off and ends the session.
+    void sitzungBeenden(const QString &text);
 
+    // The menu items that need more than the care role.
+    std::vector<std::pair<QAction *, Rolle>> m_rollenPunkte;
     QString m_programmVerzeichnis;
     bool m_bereit = false;
 };

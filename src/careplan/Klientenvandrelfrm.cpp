@@ -4,6 +4,7 @@
 #include "Global.h"
 #include "Klientenevaluationenfrm.h"
 #include "Planaenderungen.h"
+#include "Sitzung.h"
 #include "Standardzuordnungenfrm.h"
 #include "Vandreldruckfrm.h"
 #include "dataset.h"
@@ -300,6 +301,11 @@ void TKlientenVandrelForm::layoutAnlegen()
     zeile2->addSpacing(16);
     zeile2->addWidget(Button3);
     Button3->setObjectName(u"Button3"_s);
+    // The standard assignments are kept by the care management.
+    if (!Sitzung::darf(Rolle::Pflegeleitung)) {
+        Button3->setEnabled(false);
+        Button3->setToolTip(RolleNoetigText(Rolle::Pflegeleitung));
+    }
 
     // Pick lists, lists of the client's entries and own formulations, one
     // column per kind.
@@ -363,6 +369,7 @@ QString TKlientenVandrelForm::AnredeName() const
 
 void TKlientenVandrelForm::Button3Click()
 {
+    Sitzung::verlangen(Rolle::Pflegeleitung);
     WindowRule::open(StandardZuordnungenForm, [this] {
         return new TStandardZuordnungenForm(m_DB, m_ORG_DB, this);
     }, WindowRule::Kind::StaysOnTop, m_bildschirmHoehe);

@@ -663,7 +663,8 @@ private slots:
             QCOMPARE(form.result(), int(QDialog::Accepted));
             QVERIFY(messages.texts.isEmpty());
             QCOMPARE(form.MitarbeiterId, ids.value(employee));
-            QCOMPARE(form.ProgBerechtigung, employee == u"alt" ? 3 : 0);
+            // A new database's admin may administer.
+            QCOMPARE(form.ProgBerechtigung, employee == u"alt" ? 3 : employee == u"admin" ? 2 : 0);
         }
     }
 
@@ -793,7 +794,7 @@ private slots:
             menus << menu->objectName() + u": "_s + items.join(u" | "_s);
         }
         QCOMPARE(menus, QStringList({
-            u"Datei1: Parameter eingeben | SQL-Skripte ausführen | - | aktuellen Benutzer abmelden | - | Beenden"_s,
+            u"Datei1: Parameter eingeben | SQL-Skripte ausführen | Protokoll | - | aktuellen Benutzer abmelden | - | Beenden"_s,
             u"Stammdaten1: Abteilungen | Mitarbeiter | Klienten | - | Ärzte | - | Standardzuordnungen Ziele / Maßnahmen zu Problemen"_s,
             u"K1: Klienten - Vandrel"_s,
             u"Hilfe1: Online-Hilfe | - | Über Vandrel Tessaro"_s}));

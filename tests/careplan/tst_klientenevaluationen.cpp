@@ -1,5 +1,6 @@
 #include "Eintragbearbeitenfrm.h"
 #include "Klientenevaluationenfrm.h"
+#include "Sitzung.h"
 #include "Standardzuordnungenfrm.h"
 #include "planfenster.h"
 #include "recordingmessages.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -303,6 +305,9 @@ private slots:
     void planningWindowOpensAndRetargetsOneWindow()
     {
         TestDatabases::run(*db->care, u"update tbl_parameter set param_wert_1 = '$NAME' where param_name = 'PlatzHalterErsetzenMit'"_s);
+        // The care management's planning window also offers the standard assignments.
+        Sitzung::anmelden({1, u"admin"_s, Rolle::Pflegeleitung});
+        const auto abmelden = qScopeGuard([] { Sitzung::abmelden(); });
         auto planung = std::make_unique<PlanFenster>(*db);
         planung->klientWaehlen(1);
         QTest::mouseClick(planung->knopf(u"EvaluationenBearbeitenBtn"_s), Qt::LeftButton);
