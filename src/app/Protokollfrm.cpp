@@ -99,10 +99,11 @@ TProtokollForm::TProtokollForm(DbConnection *DB, QWidget *parent)
     mitarbeiterLesen();
 
     qry_protokoll->setFields({
-        FieldDef(u"prot_zeit"_s, u"Zeitpunkt"_s, 19),
-        FieldDef(u"prot_mitarbeiter"_s, u"Mitarbeiter"_s, 16),
-        FieldDef(u"prot_arbeitsplatz"_s, u"Arbeitsplatz"_s, 16),
-        FieldDef(u"prot_ereignis"_s, u"Ereignis"_s, 18),
+        // Narrow columns leave the text, the entry's substance, the room.
+        FieldDef(u"prot_zeit"_s, u"Zeitpunkt"_s, 13),
+        FieldDef(u"prot_mitarbeiter"_s, u"Mitarbeiter"_s, 11),
+        FieldDef(u"prot_arbeitsplatz"_s, u"Arbeitsplatz"_s, 11),
+        FieldDef(u"prot_ereignis"_s, u"Ereignis"_s, 13),
         FieldDef(u"prot_text"_s, u"Text"_s, 60),
     });
     qry_protokoll->setGetText(u"prot_zeit"_s, zeitText);
