@@ -9,6 +9,7 @@
 #include "Vandrelmainfrm.h"
 #include "databasecreator.h"
 #include "dbconnection.h"
+#include "anmeldeschritte.h"
 #include "exception.h"
 #include "inifile.h"
 #include "password.h"
@@ -73,21 +74,6 @@ public:
     QList<QUrl> urls;
     Q_INVOKABLE void open(const QUrl &url) { urls << url; }
 };
-
-// Fills in the login dialog and presses "OK"; the dialog's result is the
-// result of the login.
-ScriptedDialogs::Step login(const QString &name, const QString &password)
-{
-    return [name, password](QDialog *dialog) {
-        auto *form = qobject_cast<TLoginForm *>(dialog);
-        if (!form)
-            return int(QDialog::Rejected);
-        form->BenutzerEdit->setText(name);
-        form->KennwortEdit->setText(password);
-        form->OkBtn->click();
-        return form->result();
-    };
-}
 
 // What the file-system probe says of every folder.
 QString &gemeldetesDateisystem()
@@ -687,8 +673,8 @@ private slots:
         RecordingMessages messages;
         ScriptedDialogs dialogs;
         dialogs.steps << [](QDialog *dialog) {
-            login(u"admin"_s, u"falsch"_s)(dialog);
-            return login(u"admin"_s, u"vandrel"_s)(dialog);
+            anmeldeSchritt(u"admin"_s, u"falsch"_s)(dialog);
+            return anmeldeSchritt(u"admin"_s, u"vandrel"_s)(dialog);
         };
         auto form = std::make_unique<TVandrelMainForm>(programDir->path());
         TDatenModul modul(form->DB, form->ORG_DB);
@@ -745,7 +731,7 @@ private slots:
         dialogs.steps << [&](QDialog *dialog) {
             duringLogOff = form->Statuszeile[0]->text();
             planningGoneDuringLogOff = zwischendurch.isNull() && !KlientenVandrelForm;
-            return login(u"pflege"_s, u"geheim"_s)(dialog);
+            return anmeldeSchritt(u"pflege"_s, u"geheim"_s)(dialog);
         };
         form->aktuelleBenutzerabmelden1->trigger();
         QCOMPARE(duringLogOff, u"Benutzer : "_s);

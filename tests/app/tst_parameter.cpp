@@ -2,6 +2,7 @@
 #include "Parameterfrm.h"
 #include "Radiogruppe.h"
 #include "Sitzung.h"
+#include "anmeldeschritte.h"
 #include "exception.h"
 #include "protokollzeilen.h"
 #include "recordingmessages.h"
@@ -314,15 +315,7 @@ private slots:
     // anyone else, and one left open stores nothing for the next user.
     void rollen_nurVerwaltungOeffnetUndSpeichert_data()
     {
-        QTest::addColumn<bool>("angemeldet");
-        QTest::addColumn<Rolle>("rolle");
-        QTest::addColumn<QString>("meldung");
-        QTest::newRow("nobody") << false << Rolle::Pflege << u"Bitte zuerst anmelden."_s;
-        QTest::newRow("care") << true << Rolle::Pflege
-                              << u"Dafür ist die Rolle „Verwaltung“ nötig; Sie sind mit der Rolle „Pflege“ angemeldet."_s;
-        QTest::newRow("care management")
-            << true << Rolle::Pflegeleitung
-            << u"Dafür ist die Rolle „Verwaltung“ nötig; Sie sind mit der Rolle „Pflegeleitung“ angemeldet."_s;
+        nurVerwaltungZeilen();
     }
 
     void rollen_nurVerwaltungOeffnetUndSpeichert()

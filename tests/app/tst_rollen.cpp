@@ -13,6 +13,7 @@
 #include "Standardzuordnungenfrm.h"
 #include "Vandrelmainfrm.h"
 #include "dbedit.h"
+#include "anmeldeschritte.h"
 #include "exception.h"
 #include "password.h"
 #include "recordingmessages.h"
@@ -36,20 +37,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Fills in the login dialog and presses "OK".
-ScriptedDialogs::Step login(const QString &name, const QString &password)
-{
-    return [name, password](QDialog *dialog) {
-        auto *form = qobject_cast<TLoginForm *>(dialog);
-        if (!form)
-            return int(QDialog::Rejected);
-        form->BenutzerEdit->setText(name);
-        form->KennwortEdit->setText(password);
-        QTest::mouseClick(form->OkBtn, Qt::LeftButton);
-        return form->result();
-    };
-}
 
 // One employee per role, each with the password "pflege123".
 const QString Kennwort = u"pflege123"_s;
@@ -180,7 +167,7 @@ private:
     // Starts the program on the test database; the scripted login runs.
     void starten(const QString &name)
     {
-        dialogs->steps << login(name, Kennwort);
+        dialogs->steps << anmeldeSchritt(name, Kennwort);
         form = std::make_unique<TVandrelMainForm>(programDir->path());
         QVERIFY(form->istBereit());
         modul = std::make_unique<TDatenModul>(form->DB, form->ORG_DB);
@@ -349,7 +336,7 @@ private slots:
             waehrendDerAnmeldung = offeneFenster(*form);
             waehrendDerAnmeldung.removeAll(u"LoginForm"_s);
             sitzungLeer = !Sitzung::angemeldet();
-            return login(u"pflege"_s, Kennwort)(dialog);
+            return anmeldeSchritt(u"pflege"_s, Kennwort)(dialog);
         };
         menueKlick(*form, form->aktuelleBenutzerabmelden1);
         QCOMPARE(waehrendDerAnmeldung, QStringList());
@@ -398,7 +385,7 @@ private slots:
         QTest::keyClick(name, Qt::Key_End);
         QTest::keyClicks(name, u" neu"_s);
         messages->answer = verwerfen;
-        dialogs->steps << login(u"pflege"_s, Kennwort);
+        dialogs->steps << anmeldeSchritt(u"pflege"_s, Kennwort);
         menueKlick(*form, form->aktuelleBenutzerabmelden1);
 
         QCOMPARE(messages->questions.size(), 1);

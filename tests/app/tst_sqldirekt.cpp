@@ -1,6 +1,7 @@
 #include "Protokoll.h"
 #include "Sitzung.h"
 #include "Sqldirektfrm.h"
+#include "anmeldeschritte.h"
 #include "exception.h"
 #include "protokollzeilen.h"
 #include "recordingmessages.h"
@@ -349,15 +350,7 @@ private slots:
     // anyone else, and a window left open runs nothing for the next user.
     void roles_onlyAdministrationOpensAndRuns_data()
     {
-        QTest::addColumn<bool>("angemeldet");
-        QTest::addColumn<Rolle>("rolle");
-        QTest::addColumn<QString>("meldung");
-        QTest::newRow("nobody") << false << Rolle::Pflege << u"Bitte zuerst anmelden."_s;
-        QTest::newRow("care") << true << Rolle::Pflege
-                              << u"Dafür ist die Rolle „Verwaltung“ nötig; Sie sind mit der Rolle „Pflege“ angemeldet."_s;
-        QTest::newRow("care management")
-            << true << Rolle::Pflegeleitung
-            << u"Dafür ist die Rolle „Verwaltung“ nötig; Sie sind mit der Rolle „Pflegeleitung“ angemeldet."_s;
+        nurVerwaltungZeilen();
     }
 
     void roles_onlyAdministrationOpensAndRuns()
