@@ -93,8 +93,10 @@ void skriptSpeichern(const QString &datei, const QString &text)
 enum class Ausgang { Uebernommen, Verworfen, Fehler };
 
 // The script as the log keeps it: what became of it, on which database, and
-// its whole text. A script that sets passwords keeps its texts in quotes out
-// of the log, so that no password or hash is read there.
+// its whole text. A script about employees or passwords keeps every quoted
+// text out of the log, in each way an engine reads one ('…' with doubled or
+// backslashed quotes, "…", $tag$…$tag$), so that no password or hash is
+// read there.
 QString protokollText(Ausgang ausgang, bool katalog, const QString &skript)
 {
     QString kopf = ausgang == Ausgang::Uebernommen ? u"übernommen"_s
@@ -103,8 +105,11 @@ QString protokollText(Ausgang ausgang, bool katalog, const QString &skript)
     if (katalog)
         kopf += u" (Katalogdatenbank)"_s;
     QString text = skript;
-    if (text.contains(u"kennwort"_s, Qt::CaseInsensitive)) {
-        static const QRegularExpression zeichenkette(u"'(?:[^']|'')*'"_s);
+    static const QRegularExpression geheimnisNah(u"kennwort|tbl_mitarbeiter"_s,
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (text.contains(geheimnisNah)) {
+        static const QRegularExpression zeichenkette(
+            uR"((\$\w*\$)[\s\S]*?(?:\1|$)|'(?:[^'\\]|''|\\[\s\S])*(?:'|$)|"(?:[^"]|"")*(?:"|$))"_s);
         text.replace(zeichenkette, u"'***'"_s);
     }
     return kopf + u":\n"_s + text;
@@ -284,10 +289,15 @@ void TSqlDirektForm::AusfuehrenBtnClick()
     }
     if (ausgefuehrt && !protokolliert) {
         const QString grund = nachtragen(*m_DB, Ausgang::Verworfen, katalog, skript);
+        // Only a script that works on the log table is asked to leave it
+        // be; a busy or full database is told as it is.
+        const QString bitte = !skript.contains(u"tbl_protokoll"_s, Qt::CaseInsensitive)
+            ? QString()
+            : u"\n\nBitte das Skript so ändern, dass es die Tabelle tbl_protokoll bestehen lässt, und erneut "
+              "ausführen ..."_s;
         Messages::error(this, u"Das Skript wurde zurückgenommen, weil sein Eintrag ins Protokoll nicht geschrieben "
-                              "werden kann:\n%1\n\nBitte das Skript so ändern, dass es die Tabelle tbl_protokoll "
-                              "bestehen lässt, und erneut ausführen ..."_s.arg(fehler)
-                              + (grund.isEmpty() ? QString() : nichtProtokolliert(grund)));
+                              "werden kann:\n%1"_s.arg(fehler)
+                              + bitte + (grund.isEmpty() ? QString() : nichtProtokolliert(grund)));
         return;
     }
     const QString grund = nachtragen(*m_DB, Ausgang::Fehler, katalog, skript);

@@ -297,6 +297,8 @@ private slots:
                                  "geschrieben werden kann:\n"_s),
                  qPrintable(text));
         QCOMPARE(text.contains(u"\n\nDer Lauf konnte nicht ins Protokoll eingetragen werden: "_s), ohneProtokoll);
+        // Asked to leave the log table be only when the script works on it.
+        QCOMPARE(text.contains(u"tbl_protokoll bestehen lässt"_s), !ohneProtokoll);
         QCOMPARE(schema(*dbs->care), before);
         if (!ohneProtokoll) {
             QCOMPARE(Protokollzeilen(*dbs->care),
@@ -344,6 +346,41 @@ private slots:
         QCOMPARE(Protokollzeilen(*dbs->care),
                  QStringList{u"SQL-Skript|übernommen:\nupdate tbl_mitarbeiter set ma_kennwort = '***' "
                              "where ma_prog_name = '***'"_s});
+    }
+
+    // However a script quotes a secret, whether it runs or fails on the
+    // engine, the secret does not reach the log.
+    void run_noQuotedSecretReachesTheLog_data()
+    {
+        QTest::addColumn<QString>("skript");
+        QTest::newRow("employee column without the word password")
+            << u"update tbl_mitarbeiter set ma_hdz = 'Geheim123' where ma_id = 1"_s;
+        QTest::newRow("double quotes") << u"update tbl_mitarbeiter set ma_kennwort = \"Geheim123\" where ma_id = 1"_s;
+        QTest::newRow("dollar quotes") << u"update tbl_mitarbeiter set ma_kennwort = $$Geheim123$$ where ma_id = 1"_s;
+        QTest::newRow("tagged dollar quotes")
+            << u"update tbl_mitarbeiter set ma_kennwort = $x$Geheim123$x$ where ma_id = 1"_s;
+        QTest::newRow("backslashed quote") << u"update tbl_mitarbeiter set ma_kennwort = E'x\\'Geheim123' where ma_id = 1"_s;
+        QTest::newRow("quote left open") << u"update tbl_mitarbeiter set ma_kennwort = 'Geheim123"_s;
+        QTest::newRow("values in order")
+            << u"insert into tbl_mitarbeiter (ma_id, ma_prog_name, ma_kennwort) values (77, 'neu', 'Geheim123')"_s;
+    }
+
+    void run_noQuotedSecretReachesTheLog()
+    {
+        QFETCH(QString, skript);
+        TSqlDirektForm *form = open();
+        const QString path = dbs->dir.filePath(u"skript.sql"_s);
+        writeFile(path, skript.toUtf8());
+        load(form, path);
+        RecordingMessages messages;
+
+        QTest::mouseClick(form->AusfuehrenBtn, Qt::LeftButton);
+
+        const QStringList zeilen = Protokollzeilen(*dbs->care);
+        QCOMPARE(zeilen.size(), 1);
+        QVERIFY2(zeilen.first().startsWith(u"SQL-Skript|"_s), qPrintable(zeilen.first()));
+        QVERIFY2(!zeilen.first().contains(u"Geheim"_s), qPrintable(zeilen.first()));
+        QVERIFY2(zeilen.first().contains(u"tbl_mitarbeiter"_s), qPrintable(zeilen.first()));
     }
 
     // Only the administration runs scripts: the window refuses to open for
