@@ -167,18 +167,17 @@ bool holdsPassword(const QString &location)
     // (which would reach the driver's connection text as an option of its own).
     static const QRegularExpression option(uR"((^|[?&;#\s])password\s*=\s*[^\s&;#])"_s,
                                            QRegularExpression::CaseInsensitiveOption);
-    // Between the scheme and the first "/" stands "user:password@server".
-    // The client library takes the first "@", other readers the last; the
-    // text up to the last one covers both.
-    const qsizetype start = address.indexOf(u"//"_s);
-    QString userPart;
-    if (start >= 0) {
-        const qsizetype end = address.indexOf(u'/', start + 2);
-        const QString authority = address.mid(start + 2, end < 0 ? -1 : end - start - 2);
-        const qsizetype at = authority.lastIndexOf(u'@');
-        if (at >= 0)
-            userPart = authority.left(at);
-    }
+    // Between the scheme with its slashes (written or forgotten) and the
+    // next "/" stands "user:password@server". The client library takes the
+    // first "@", other readers the last; the text up to the last one covers
+    // both.
+    qsizetype start = address.indexOf(u':') + 1;
+    while (start < address.size() && address.at(start) == u'/')
+        ++start;
+    const qsizetype end = address.indexOf(u'/', start);
+    const QString authority = address.mid(start, end < 0 ? -1 : end - start);
+    const qsizetype at = authority.lastIndexOf(u'@');
+    const QString userPart = at >= 0 ? authority.left(at) : QString();
     for (const QString &form : decodings(address))
         if (option.match(form).hasMatch())
             return true;

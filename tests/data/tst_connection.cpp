@@ -181,6 +181,8 @@ private slots:
         QTest::newRow("after the user, short scheme") << u"postgres://pflege:geheim@pflegeserver/vandrel"_s << geheim;
         QTest::newRow("after the user, scheme in capitals") << u"POSTGRESQL://pflege:geheim@pflegeserver/vandrel"_s
                                                             << geheim;
+        QTest::newRow("after the user, slashes forgotten") << u"postgresql:pflege:geheim@pflegeserver/vandrel"_s
+                                                           << geheim;
         QTest::newRow("without a user") << u"postgresql://:geheim@pflegeserver/vandrel"_s << geheim;
         QTest::newRow("colon percent-encoded") << u"postgresql://pflege%3Ageheim@pflegeserver/vandrel"_s << geheim;
         QTest::newRow("password percent-encoded") << u"postgresql://pflege:%67%65heim@pflegeserver/vandrel"_s
