@@ -236,6 +236,10 @@ qint64 VerwaltungSicherstellen(DbConnection &DB)
         return 0;
     const qint64 id = wer.first().toLongLong();
     ausfuehren(db, u"update tbl_mitarbeiter set ma_prog_berechtigung = %1 where ma_id = %2"_s.arg(verwaltung).arg(id));
+    // Nobody is logged in yet: the entry names no employee as its author.
+    Protokoll::Schreiben(DB, Protokoll::Ereignis::RolleGeaendert,
+                         u"Mitarbeiter Nr. %1: → %2 (niemand hatte die Rolle)"_s.arg(id).arg(RolleName(Rolle::Verwaltung)),
+                         0, QString());
     transaktion.commit();
     return id;
 }

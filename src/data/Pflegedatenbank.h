@@ -33,8 +33,8 @@ void PflegedatenbankErgaenzen(DbConnection &DB);
 // Makes sure somebody may administer: when no employee has the role
 // "Verwaltung" (a database of an earlier version, where every employee has
 // 0, or one changed by a script), the employee with the login name "admin",
-// or else the one with the lowest id, gets it. Reads and writes in one
-// transaction. Returns the id of that employee, or 0 when nothing changed.
+// or else the one with the lowest id, gets it. Reads, writes and logs the
+// change in one transaction; the log table must exist. Returns the id of that employee, or 0 when nothing changed.
 // Raises Exception when the database cannot be changed.
 qint64 VerwaltungSicherstellen(DbConnection &DB);
 

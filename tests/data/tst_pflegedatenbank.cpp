@@ -134,6 +134,14 @@ private slots:
         if (!danach.isEmpty())
             QCOMPARE(wert(care, u"select count(*) from tbl_mitarbeiter where ma_kennwort_wechseln = 0"_s).toInt(),
                      int(danach.count(u',') + 1));
+        // A role the program gave is in the log, once, naming whom it gave.
+        QString gegeben;
+        for (const QString &rolle : danach.split(u',', Qt::SkipEmptyParts))
+            if (rolle.endsWith(u":2"_s) && !mitarbeiter.contains(u"prog_berechtigung"_s))
+                gegeben = u"Mitarbeiter Nr. %1: → Verwaltung (niemand hatte die Rolle)"_s.arg(rolle.section(u':', 0, 0));
+        QCOMPARE(wert(care, u"select coalesce(max(prot_text), '') || '|' || count(*) from tbl_protokoll where "
+                            "prot_ereignis = 'Rolle geändert' and prot_ma_id is null"_s).toString(),
+                 u"%1|%2"_s.arg(gegeben).arg(gegeben.isEmpty() ? 0 : 1));
     }
 
     // Two workstations open the earlier database at once: one administrator.
