@@ -107,6 +107,11 @@ void TLoginForm::OkBtnClick()
                 "nicht geprüft.\n\nBitte noch %1 warten und es dann erneut versuchen ..."_s
                     .arg(pruefung.wartezeit == 1 ? u"1 Sekunde"_s : u"%1 Sekunden"_s.arg(pruefung.wartezeit)));
         return;
+    case Ergebnis::NichtEingetragen:
+        zurueck(KennwortEdit, u"Anmeldung nicht möglich!"_s,
+                u"Die Anmeldung kann gerade nicht ins Protokoll eingetragen werden; bitte gleich noch einmal "
+                "versuchen."_s);
+        return;
     case Ergebnis::KennwortWechseln: {
         // No window of the program opens before the new password is stored.
         TKennwortForm kennwort(m_anmeldung, this);

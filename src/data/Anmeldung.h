@@ -10,12 +10,18 @@ class DbConnection;
 // Checks a login name and password against the employees of the care
 // database and keeps guessing slow for every workstation at once: refused
 // attempts are rows of the log in the database, and after too many of them
-// for one login name (letter case ignored) each further attempt for it must
-// wait before its password is checked at all. Every checked attempt costs
-// one password hash check, whether the name is known or not.
+// for one employee (whatever spelling of the name the database took for
+// theirs), or for one unknown name (letter case ignored), each further
+// attempt must wait before its password is checked at all. Every checked
+// attempt costs one password hash check, whether the name is known or not.
+// Counting, checking and logging an attempt take one turn at writing, so
+// that workstations trying at the same moment cannot share a wait.
 //
-// A log entry that cannot be written (read-only database) does not stop a
-// login; such a database keeps no count and so never makes anyone wait.
+// A log entry that cannot be written because the database takes no writes
+// at all (read-only) does not stop a login; such a database keeps no count
+// and so never makes anyone wait. When the entry cannot be written for any
+// other reason (another workstation holds the database too long), the
+// attempt is refused unchecked and counts for nothing.
 class Anmeldung
 {
 public:
@@ -39,6 +45,7 @@ public:
         FalschesKennwort,
         KeinKennwort,          // the employee has no stored password
         Warten,                // refused without a check: too many failed attempts
+        NichtEingetragen,      // refused without a check: the log cannot be written just now
     };
 
     struct Pruefung
@@ -81,13 +88,20 @@ private:
         int anzahl = 0;
         QDateTime letzter;
     };
-    Fehlversuche fehlversuche(const QString &anmeldename, const QDateTime &jetzt) const;
+    Fehlversuche fehlversuche(qint32 mitarbeiterId, const QString &anmeldename, const QDateTime &jetzt) const;
+    Pruefung pruefenUndEintragen(const QString &anmeldename, const QString &kennwort, const QDateTime &jetzt);
     void ablehnen(const QString &grund, qint32 mitarbeiterId, const QString &anmeldename, const QDateTime &jetzt);
     void annehmen(qint32 mitarbeiterId, const QString &anmeldename, const QString &gespeichert,
                   const QString &kennwort, const QDateTime &jetzt);
+    // Whether the database takes no writes at all, so that a missing log
+    // entry is no one's fault.
+    bool schreibgeschuetzt() const;
+    void wechselVergessen();
 
     DbConnection &m_db;
     Uhr m_uhr;
+    // The entry of the attempt being checked could not be written.
+    bool m_eintragFehlt = false;
     // The check that asked for a new password.
     qint32 m_wechselId = 0;
     QString m_wechselName;

@@ -17,8 +17,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <algorithm>
+#include <latch>
 
 using namespace Qt::StringLiterals;
 using Ergebnis = Anmeldung::Ergebnis;
@@ -183,7 +185,7 @@ private slots:
             << QStringList{fehler(5), fehler(4), fehler(3), fehler(2), fehler(1)} << 1;
         QTest::newRow("five failures, wait over")
             << QStringList{fehler(9), fehler(8), fehler(7), fehler(6), fehler(2)} << 0;
-        QTest::newRow("other letter case, unknown-name failures count too")
+        QTest::newRow("other letter case, every reason counts")
             << QStringList{fehler(5, u"PFLEGE"_s), fehler(4, u"Pflege"_s), fehler(3, u"pflege"_s, u"unbekannter Benutzername"_s),
                            fehler(2, u"pfLege"_s), fehler(1, u"PFLEGE"_s, u"kein Kennwort gespeichert"_s)}
             << 1;
@@ -219,13 +221,16 @@ private slots:
             const QStringList teil = zeile.split(u'|');
             const auto ereignis = teil[1] == u"Anmeldung" ? Protokoll::Ereignis::Anmeldung
                                                           : Protokoll::Ereignis::AnmeldungAbgelehnt;
-            Protokoll::Schreiben(db(), ereignis, teil[3], 0, teil[2], m_uhr.jetzt.addSecs(-teil[0].toInt()));
+            // Rows of a known employee carry the id, as the login writes them.
+            const qint32 id = teil[2].compare(u"pflege"_s, Qt::CaseInsensitive) == 0 ? 40
+                : teil[2] == u"alt" ? 41 : 0;
+            Protokoll::Schreiben(db(), ereignis, teil[3], id, teil[2], m_uhr.jetzt.addSecs(-teil[0].toInt()));
         }
         Anmeldung anmeldung(db(), m_uhr.funktion());
         const Anmeldung::Pruefung pruefung = anmeldung.pruefen(u"pflege"_s, rechtes);
         QCOMPARE(pruefung.ergebnis, warten > 0 ? Ergebnis::Warten : Ergebnis::Angenommen);
         QCOMPARE(pruefung.wartezeit, warten);
-        QCOMPARE(protokoll(db()).last(), warten > 0 ? u"Anmeldung abgelehnt | Wartezeit | 0 | pflege"_s
+        QCOMPARE(protokoll(db()).last(), warten > 0 ? u"Anmeldung abgelehnt | Wartezeit | 40 | pflege"_s
                                                     : u"Anmeldung |  | 40 | pflege"_s);
     }
 
@@ -255,6 +260,127 @@ private slots:
         QCOMPARE(eins.pruefen(u"pflege"_s, rechtes).ergebnis, Ergebnis::Angenommen);
         uhrZwei.jetzt = m_uhr.jetzt;
         QCOMPARE(zwei.pruefen(u"pflege"_s, u"falsch"_s).ergebnis, Ergebnis::FalschesKennwort);
+    }
+
+    // Every spelling under which the database finds the employee counts
+    // for that employee: the server's comparison also passes over
+    // invisible characters and full-width letters.
+    void throttle_countsTheEmployeeUnderEverySpellingFound_data()
+    {
+        QTest::addColumn<QStringList>("namen");   // five wrong attempts, then the right password
+        QTest::addColumn<bool>("nurServer");
+        QTest::newRow("letter case") << QStringList{u"PFLEGE"_s, u"Pflege"_s, u"pfLEGE"_s, u"pflege"_s, u"PfLeGe"_s, u"pFLEGE"_s}
+                                     << false;
+        QTest::newRow("zero-width space, byte order mark, full width")
+            << QStringList{u"pfl\u200Bege"_s, u"pflege\uFEFF"_s, u"\uFF50\uFF46\uFF4C\uFF45\uFF47\uFF45"_s,
+                           u"\u200Bpflege"_s, u"PFL\uFEFFEGE"_s, u"pflege"_s}
+            << true;
+        QTest::newRow("mixed, the right password under another spelling")
+            << QStringList{u"pflege"_s, u"pfl\u200Bege"_s, u"PFLEGE"_s, u"\uFF50flege"_s, u"Pflege\u200B"_s,
+                           u"pf\u200Blege"_s}
+            << true;
+    }
+
+    void throttle_countsTheEmployeeUnderEverySpellingFound()
+    {
+        QFETCH(QStringList, namen);
+        QFETCH(bool, nurServer);
+        if (nurServer && db().engine() != Dialect::Engine::PostgreSQL)
+            QSKIP("a file's comparison finds the name in other letter case only");
+        Anmeldung anmeldung(db(), m_uhr.funktion());
+        for (qsizetype i = 0; i < 5; ++i) {
+            const Anmeldung::Pruefung pruefung = anmeldung.pruefen(namen.at(i), u"falsch"_s);
+            QCOMPARE(pruefung.ergebnis, Ergebnis::FalschesKennwort);
+            QCOMPARE(pruefung.mitarbeiterId, 40);
+        }
+        const Anmeldung::Pruefung gesperrt = anmeldung.pruefen(namen.last(), rechtes);
+        QCOMPARE(gesperrt.ergebnis, Ergebnis::Warten);
+        QCOMPARE(gesperrt.wartezeit, 2);
+        QCOMPARE(protokoll(db()).last(), u"Anmeldung abgelehnt | Wartezeit | 40 | %1"_s.arg(namen.last()));
+        m_uhr.jetzt = m_uhr.jetzt.addSecs(2);
+        QCOMPARE(anmeldung.pruefen(namen.last(), rechtes).ergebnis, Ergebnis::Angenommen);
+    }
+
+    // While another workstation holds the database for writing longer than
+    // a login waits, the attempt cannot be logged: it is refused with a
+    // message, its password is not checked, and nothing is counted as a
+    // login. Once the database is free the next attempt goes through.
+    void dialog_refusedWhenTheLogCannotBeWrittenNow_data()
+    {
+        QTest::addColumn<QString>("kennwort");
+        QTest::newRow("right password") << rechtes;
+        QTest::newRow("wrong password") << u"falsch"_s;
+    }
+
+    void dialog_refusedWhenTheLogCannotBeWrittenNow()
+    {
+        QFETCH(QString, kennwort);
+        DbConnection zweite;
+        zweite.open(m_db->carePath());
+        // This workstation waits only a moment for the other one.
+        const bool server = db().engine() == Dialect::Engine::PostgreSQL;
+        TestDatabases::run(db(), server ? u"SET statement_timeout = 300"_s : u"PRAGMA busy_timeout = 300"_s);
+        zweite.beginTransaction();
+        TestDatabases::run(zweite, u"update tbl_mitarbeiter set ma_name = 'Gesperrt' where ma_id = 42"_s);
+
+        RecordingMessages messages;
+        TLoginForm form(&db(), nullptr, m_uhr.funktion());
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        eintippen(form, u"pflege"_s, kennwort);
+        QCOMPARE(messages.titles, QStringList{u"Anmeldung nicht möglich!"_s});
+        QCOMPARE(messages.texts, QStringList{u"Die Anmeldung kann gerade nicht ins Protokoll eingetragen werden; "
+                                             "bitte gleich noch einmal versuchen."_s});
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.MitarbeiterId, 0);
+
+        zweite.commit();
+        TestDatabases::run(db(), server ? u"SET statement_timeout = 0"_s
+                                        : u"PRAGMA busy_timeout = %1"_s.arg(Dialect::lockWaitMs));
+        QCOMPARE(protokoll(db()), QStringList());
+        eintippen(form, u"pflege"_s, rechtes);
+        QCOMPARE(messages.texts.size(), 1);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(form.MitarbeiterId, 40);
+        QCOMPARE(protokoll(db()), QStringList{u"Anmeldung |  | 40 | pflege"_s});
+    }
+
+    // Two workstations try the fifth wrong password for one employee at
+    // the same moment: only one of them gets its password checked, the
+    // other counts that attempt and waits.
+    void throttle_simultaneousAttemptsTakeTurns()
+    {
+        for (int i = 0; i < 4; ++i)
+            Protokoll::Schreiben(db(), Protokoll::Ereignis::AnmeldungAbgelehnt, u"falsches Kennwort"_s, 40,
+                                 u"pflege"_s, m_uhr.jetzt.addSecs(-10));
+        const QString ort = m_db->carePath();
+        std::latch start(2);
+        Ergebnis drueben = Ergebnis::Angenommen;
+        QString fehler;
+        std::unique_ptr<QThread> zweiterArbeitsplatz(QThread::create([&] {
+            try {
+                DbConnection zweite;
+                zweite.open(ort);
+                Anmeldung zwei(zweite, m_uhr.funktion());
+                start.arrive_and_wait();
+                drueben = zwei.pruefen(u"Pflege"_s, u"falsch2"_s).ergebnis;
+            } catch (const Exception &e) {
+                fehler = e.message();
+            }
+        }));
+        Anmeldung eins(db(), m_uhr.funktion());
+        zweiterArbeitsplatz->start();
+        start.arrive_and_wait();
+        const Ergebnis hier = eins.pruefen(u"pflege"_s, u"falsch1"_s).ergebnis;
+        QVERIFY(zweiterArbeitsplatz->wait(60000));
+        QCOMPARE(fehler, QString());
+        const QList<Ergebnis> beide = {std::min(hier, drueben), std::max(hier, drueben)};
+        QCOMPARE(beide, QList<Ergebnis>({Ergebnis::FalschesKennwort, Ergebnis::Warten}));
+        const QStringList zeilen = protokoll(db());
+        QCOMPARE(zeilen.filter(u"falsches Kennwort"_s).size(), 5);
+        QCOMPARE(zeilen.filter(u"Wartezeit"_s).size(), 1);
     }
 
     // An unknown name is throttled as a known one is, and its check costs
@@ -314,7 +440,7 @@ private slots:
         QTest::newRow("no stored password, one typed") << u"leer"_s << u"Winter2026"_s << 0 << Ergebnis::KeinKennwort
                                                        << u"Anmeldung abgelehnt | kein Kennwort gespeichert | 42 | leer"_s;
         QTest::newRow("waiting") << u"pflege"_s << rechtes << 5 << Ergebnis::Warten
-                                 << u"Anmeldung abgelehnt | Wartezeit | 0 | pflege"_s;
+                                 << u"Anmeldung abgelehnt | Wartezeit | 40 | pflege"_s;
     }
 
     void login_logsWhyButNeverThePassword()
