@@ -1,5 +1,6 @@
 #include "Pflegedatenbank.h"
 
+#include "Planverlauf.h"
 #include "Protokoll.h"
 #include "Rolle.h"
 #include "dbconnection.h"
@@ -211,6 +212,7 @@ void PflegedatenbankErgaenzen(DbConnection &DB)
     if (!DB.inTransaction())
         transaktion.emplace(DB);
     Protokoll::TabelleAnlegen(DB);
+    Planverlauf::TabelleAnlegen(DB);
     if (!DB.database().record(u"tbl_mitarbeiter"_s).contains(u"ma_kennwort_wechseln"_s)) {
         ausfuehren(DB.database(), u"ALTER TABLE tbl_mitarbeiter ADD COLUMN ma_kennwort_wechseln INTEGER DEFAULT 0"_s);
         DB.forgetSchema();

@@ -24,7 +24,8 @@ struct DoppelterAnmeldename
 QList<QList<DoppelterAnmeldename>> AnmeldenamenEindeutig(DbConnection &DB);
 
 // Adds what this version keeps beyond a care database of an earlier one:
-// the log of security events (tbl_protokoll) and the column
+// the log of security events (tbl_protokoll), the history of the care
+// plans (tbl_planverlauf) and the column
 // ma_kennwort_wechseln (1: the employee chooses a new password at the next
 // login). Runs in the transaction open on DB, or in its own. Raises
 // Exception when the database cannot be changed.

@@ -3,6 +3,7 @@
 // an employee who may administer.
 
 #include "Pflegedatenbank.h"
+#include "Planverlauf.h"
 #include "Protokoll.h"
 #include "Rolle.h"
 #include "Sitzung.h"
@@ -39,6 +40,7 @@ QString rollen(DbConnection &db)
 void frueherenStandHerstellen(DbConnection &care)
 {
     TestDatabases::run(care, u"drop table tbl_protokoll"_s);
+    TestDatabases::run(care, u"drop table tbl_planverlauf"_s);
     TestDatabases::run(care, u"alter table tbl_mitarbeiter drop column ma_kennwort_wechseln"_s);
     TestDatabases::run(care, u"update tbl_mitarbeiter set ma_prog_berechtigung = 0"_s);
     care.forgetSchema();
@@ -129,6 +131,7 @@ private slots:
             PflegedatenbankAktualisieren(care);
             QCOMPARE(rollen(care), danach);
             QVERIFY(care.hasTable(u"tbl_protokoll"_s));
+            QVERIFY(care.hasTable(u"tbl_planverlauf"_s));
             QVERIFY(care.database().record(u"tbl_mitarbeiter"_s).contains(u"ma_kennwort_wechseln"_s));
         }
         if (!danach.isEmpty())
@@ -207,6 +210,32 @@ private slots:
         QCOMPARE(wert(care, u"select count(*) from tbl_protokoll where prot_text <> 'x'"_s).toInt(), 2);
     }
 
+    // A history row belongs to its change: written only in a transaction,
+    // and gone with it when the change is rolled back.
+    void planverlauf_nurMitSeinerAenderung()
+    {
+        TestDatabases db;
+        DbConnection &care = *db.care;
+        Sitzung::anmelden({1, u"admin"_s, Rolle::Verwaltung});
+        const Planverlauf::Aenderung aenderung{3, 2, u"Problem"_s, 17, 1, u"hinzugefügt"_s, QString(), u"Frau Tegeler …"_s};
+        QVERIFY_THROWS_EXCEPTION(Exception, Planverlauf::Schreiben(care, aenderung));
+        {
+            Transaction t(care);
+            Planverlauf::Schreiben(care, aenderung);
+        }
+        QCOMPARE(wert(care, u"select count(*) from tbl_planverlauf"_s).toInt(), 0);
+        {
+            Transaction t(care);
+            Planverlauf::Schreiben(care, aenderung);
+            t.commit();
+        }
+        QCOMPARE(wert(care, u"select verlauf_klient_id || '|' || verlauf_aktivitaeten_gruppe || '|' || verlauf_art || '|' || "
+                            "verlauf_katalog_id || '|' || verlauf_pos || '|' || verlauf_aktion || '|' || "
+                            "coalesce(verlauf_text_alt, 'NULL') || '|' || verlauf_text_neu || '|' || verlauf_von "
+                            "from tbl_planverlauf"_s).toString(),
+                 u"3|2|Problem|17|1|hinzugefügt|NULL|Frau Tegeler …|1"_s);
+    }
+
     // A database this workstation may only read opens as it is.
     void nurLesbareDatenbank_bleibtWieSie()
     {
@@ -219,6 +248,7 @@ private slots:
         QCOMPARE(PflegedatenbankAktualisieren(care), QString());
         QCOMPARE(rollen(care), u"1:0"_s);
         QVERIFY(!care.hasTable(u"tbl_protokoll"_s));
+        QVERIFY(!care.hasTable(u"tbl_planverlauf"_s));
         QVERIFY(!care.database().record(u"tbl_mitarbeiter"_s).contains(u"ma_kennwort_wechseln"_s));
     }
 };
