@@ -4,6 +4,7 @@
 #include "Global.h"
 #include "Klientenevaluationenfrm.h"
 #include "Planaenderungen.h"
+#include "Planverlauf.h"
 #include "Sitzung.h"
 #include "Standardzuordnungenfrm.h"
 #include "Vandreldruckfrm.h"
@@ -15,6 +16,7 @@
 #include "exception.h"
 #include "guarded.h"
 #include "messages.h"
+#include "transaction.h"
 #include "windowrule.h"
 
 #include <QCheckBox>
@@ -668,18 +670,42 @@ void TKlientenVandrelForm::EvaluationsDatumComboCloseUp(const QDate &datum)
     // With no client listed there is no row to write the date to.
     if (!qry_klienten->isOpen() || qry_klienten->currentRow() < 0)
         return;
+    const qint64 klient = qry_klienten->asInteger(u"klient_id"_s);
+    const QDateTime vorher = qry_klienten->asDateTime(u"klient_naechste_eval_ueberpruefung_am"_s);
+    bool gespeichert = false;
     try {
+        // The date and its row in the plan's history are one change: the
+        // client row is written in this transaction, not in one of its own.
+        Transaction transaktion(*m_DB);
         qry_klienten->edit();
         qry_klienten->setValue(u"klient_naechste_eval_ueberpruefung_am"_s, datum.startOfDay());
         qry_klienten->setValue(u"klient_geaendert_von"_s, m_benutzerId());
         qry_klienten->setValue(u"klient_geaendert_am"_s, QDateTime::currentDateTime());
         qry_klienten->post();
+        gespeichert = true;
+        if (!vorher.isValid() || vorher.date() != datum) {
+            const QString format = u"dd.MM.yyyy"_s;
+            Planverlauf::Schreiben(*m_DB, {klient, 0, u"Evaluationsdatum"_s, 0, 0, u"geändert"_s,
+                                           vorher.isValid() ? vorher.date().toString(format) : QString(),
+                                           datum.toString(format)});
+        }
+        transaktion.commit();
     } catch (const Exception &e) {
         // The edit is taken back: the list and the field show the client as
         // stored (a client deleted meanwhile has left the list), and the next
         // move to another client writes nothing.
         if (qry_klienten->isEditing())
             qry_klienten->cancel();
+        if (gespeichert) {
+            // The list took the date as stored, but its transaction was
+            // rolled back: it reads the clients again.
+            try {
+                qry_klienten->reopen();
+                qry_klienten->locate(u"klient_id"_s, klient);
+            } catch (const Exception &) {
+                // The first failure is the one to tell; the list is read at the next step.
+            }
+        }
         evaluationsDatumZeigen();
         Messages::error(this, e.message());
     }

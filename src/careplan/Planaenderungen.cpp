@@ -1,6 +1,7 @@
 #include "Planaenderungen.h"
 
 #include "Global.h"
+#include "Planverlauf.h"
 #include "dataset.h"
 #include "exception.h"
 #include "transaction.h"
@@ -30,6 +31,10 @@ PlanErgebnis abgelehnt(const QString &meldung)
     ergebnis.meldung = meldung;
     return ergebnis;
 }
+
+const QString hinzugefuegt = u"hinzugefügt"_s;
+const QString entfernt = u"entfernt"_s;
+const QString geaendert = u"geändert"_s;
 
 PlanErgebnis erledigt(const QString &status, qint64 eintrag = 0, qint64 formulierung = 0)
 {
@@ -219,7 +224,15 @@ qint64 PlanAenderungen::eintragSchreiben(Art art, qint64 formulierung, const QSt
         ds.cancel();
         throw;
     }
+    verlaufSchreiben(art, m_klient, m_aktivitaet, formulierung, position, hinzugefuegt, {}, ds.asText(namen.text));
     return ds.asInteger(namen.lfdNr);
+}
+
+void PlanAenderungen::verlaufSchreiben(Art art, qint64 klient, qint64 gruppe, qint64 formulierung, int position,
+                                       const QString &aktion, const QString &textAlt, const QString &textNeu)
+{
+    Planverlauf::Schreiben(*m_DB, {klient, gruppe, eintragsArt(art).bezeichnung, formulierung, position, aktion,
+                                   textAlt, textNeu});
 }
 
 PlanErgebnis PlanAenderungen::hinzufuegen(Art art, qint64 formulierung)
@@ -381,7 +394,14 @@ PlanErgebnis PlanAenderungen::entfernen(Art art, qint64 eintrag)
             schliessen();
             return abgelehnt(Planmeldungen::eintragGeloescht());
         }
+        const EintragsArt &namen = eintragsArt(art);
+        const qint64 klient = ds.asInteger(namen.klientId);
+        const qint64 gruppe = ds.asInteger(namen.gruppe);
+        const qint64 formulierung = ds.asInteger(namen.katalogId);
+        const int position = int(ds.asInteger(namen.position));
+        const QString text = ds.asText(namen.text);
         ds.remove();
+        verlaufSchreiben(art, klient, gruppe, formulierung, position, entfernt, text, {});
         transaktion.commit();
     } catch (const Exception &e) {
         schliessen();
@@ -435,9 +455,15 @@ PlanErgebnis PlanAenderungen::umformulieren(Art art, qint64 eintrag, const Bearb
             text = ersetzt(formulierung->asText(namen.katalogText));
         }
         Transaction plan(*m_DB);
+        const QString textAlt = zeileDesEintrags->asText(namen.text);
         zeileDesEintrags->edit();
         zeileDesEintrags->setValue(namen.text, text);
         zeileDesEintrags->post();
+        // An edit that kept the entry's text changed nothing of the plan.
+        if (const QString textNeu = zeileDesEintrags->asText(namen.text); textNeu != textAlt)
+            verlaufSchreiben(art, zeileDesEintrags->asInteger(namen.klientId),
+                             zeileDesEintrags->asInteger(namen.gruppe), zeileDesEintrags->asInteger(namen.katalogId),
+                             int(zeileDesEintrags->asInteger(namen.position)), geaendert, textAlt, textNeu);
         if (katalog)
             katalog->commit();
         plan.commit();

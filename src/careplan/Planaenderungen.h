@@ -46,7 +46,9 @@ struct PlanErgebnis
 // is one method that writes all of its rows in one transaction per database
 // or none, and reads what it depends on (the next position, the entries the
 // list holds already) inside that transaction, so that several workstations
-// changing the same list never share a position. The windows tell it the
+// changing the same list never share a position. Every entry added, removed
+// or reworded leaves its row in the plan's history in that same transaction,
+// for the employee logged in. The windows tell it the
 // client and the group their lists were read for.
 class PlanAenderungen
 {
@@ -106,6 +108,10 @@ private:
     std::optional<QString> katalogText(Art art, qint64 formulierung);
     // Appends an entry at the next position and returns its key.
     qint64 eintragSchreiben(Art art, qint64 formulierung, const QString &text);
+    // Writes the history row of a change of one entry into the open
+    // transaction on the care database.
+    void verlaufSchreiben(Art art, qint64 klient, qint64 gruppe, qint64 formulierung, int position,
+                          const QString &aktion, const QString &textAlt, const QString &textNeu);
     // The catalogue formulations the client's list of that kind holds.
     QSet<qint64> imPlan(Art art);
     // A standard goal or measure of a problem, with its text for the client.
