@@ -1,4 +1,4 @@
-#include "planaktionen.h"
+#include "planfenstertest.h"
 #include "recordingmessages.h"
 
 using namespace Qt::StringLiterals;
@@ -6,53 +6,15 @@ using namespace PlanAktionen;
 
 // A change of the plan that the database refuses or cannot store is told as
 // what it is, writes nothing, and leaves the lists showing what is stored.
-class tst_PlanFehler : public QObject
+class tst_PlanFehler : public PlanFensterTest
 {
     Q_OBJECT
-
-private:
-    std::unique_ptr<CarePlanFixture> fixture;
-    TestDatabases *db = nullptr;
-    std::unique_ptr<PlanFenster> form;
-    qint32 benutzer = 7;
-
-    void openWindow()
-    {
-        form = std::make_unique<PlanFenster>(*db, [this] { return benutzer; });
-    }
-
-    void selectClient(int id) { form->klientWaehlen(id); }
-    void selectGroup(int id) { form->gruppeWaehlen(id); }
-    void selectCategory(int id) { form->kategorieWaehlen(id); }
-
-    QStringList entries(Art art) { return form->eintraege(art); }
-    QStringList positions(Art art) { return form->positionen(art); }
-    QVariant stored(const QString &sql, DbConnection *connection = nullptr)
-    {
-        return TestDatabases::scalar(connection ? *connection : *db->care, sql);
-    }
-    void verifyListsMatchDatabase() { PlanAktionen::verifyListsMatchDatabase(*form); }
-    QStringList allRows() { return PlanAktionen::allRows(*db); }
-    void perform(Aktion aktion, Art art, const QString &eingabe, ScriptedDialogs &dialogs)
-    {
-        PlanAktionen::perform(*form, aktion, art, eingabe, dialogs);
-    }
 
 private slots:
     void initTestCase_data() { TestBackends::addRows(); }
 
-    void init()
-    {
-        fixture = std::make_unique<CarePlanFixture>();
-        db = &fixture->db;
-    }
-
-    void cleanup()
-    {
-        form.reset();
-        QCOMPARE(EintragBearbeitenForm, nullptr);
-        fixture.reset();
-    }
+    void init() { anlegen(); }
+    void cleanup() { abbauen(); }
 
     void problem_failingStandardLeavesNoPartOfTheProblemBehind_data()
     {

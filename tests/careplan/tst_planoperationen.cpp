@@ -1,56 +1,18 @@
-#include "planaktionen.h"
+#include "planfenstertest.h"
 #include "recordingmessages.h"
 
 using namespace Qt::StringLiterals;
 using namespace PlanAktionen;
 
-class tst_PlanOperationen : public QObject
+class tst_PlanOperationen : public PlanFensterTest
 {
     Q_OBJECT
-
-private:
-    std::unique_ptr<CarePlanFixture> fixture;
-    TestDatabases *db = nullptr;
-    std::unique_ptr<PlanFenster> form;
-    qint32 benutzer = 7;
-
-    void openWindow()
-    {
-        form = std::make_unique<PlanFenster>(*db, [this] { return benutzer; });
-    }
-
-    void selectClient(int id) { form->klientWaehlen(id); }
-    void selectGroup(int id) { form->gruppeWaehlen(id); }
-    void selectCategory(int id) { form->kategorieWaehlen(id); }
-
-    QStringList entries(Art art) { return form->eintraege(art); }
-    QStringList positions(Art art) { return form->positionen(art); }
-    QVariant stored(const QString &sql, DbConnection *connection = nullptr)
-    {
-        return TestDatabases::scalar(connection ? *connection : *db->care, sql);
-    }
-    void verifyListsMatchDatabase() { PlanAktionen::verifyListsMatchDatabase(*form); }
-    QStringList allRows() { return PlanAktionen::allRows(*db); }
-    void perform(Aktion aktion, Art art, const QString &eingabe, ScriptedDialogs &dialogs)
-    {
-        PlanAktionen::perform(*form, aktion, art, eingabe, dialogs);
-    }
 
 private slots:
     void initTestCase_data() { TestBackends::addRows(); }
 
-    void init()
-    {
-        fixture = std::make_unique<CarePlanFixture>();
-        db = &fixture->db;
-    }
-
-    void cleanup()
-    {
-        form.reset();
-        QCOMPARE(EintragBearbeitenForm, nullptr);
-        fixture.reset();
-    }
+    void init() { anlegen(); }
+    void cleanup() { abbauen(); }
 
     void positions_followTheLastEntryAndKeepGaps()
     {
